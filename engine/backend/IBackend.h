@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Vector.h"
+
+namespace Engine {
+
+// A raw pointer event as the platform reports it, in window pixels with the origin at the top left.
+// The input module turns these into the touch list (origin bottom left, y up).
+struct PointerEvent {
+    enum class Kind { Down, Move, Up };
+    Kind kind = Kind::Move;
+    std::int64_t pointerId = 0;  // 0 is the left mouse button; fingers get their own ids
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+struct PlatformEvents {
+    std::vector<PointerEvent> pointers;
+    bool quitRequested = false;
+    bool resized = false;
+};
+
+class Scene;
+
+// What the frame loop needs of a platform: events in, a drawn frame out. The SDL backend and the headless backend
+// implement it with the same behaviour apart from the window and the sound.
+class IBackend {
+public:
+    virtual ~IBackend() = default;
+    virtual const char* Name() const = 0;
+    // Events since the last call.
+    virtual PlatformEvents PollEvents() = 0;
+    // The drawable size in pixels.
+    virtual Vector2Int ScreenSize() const = 0;
+    virtual void SetScreenSize(Vector2Int size) = 0;
+    // Draws the current frame (the render module walks the scenes); a headless backend may skip it.
+    virtual void Present() = 0;
+    // Pacing: waits for the rest of the frame when the platform does not (vsync is not guaranteed).
+    virtual void WaitForNextFrame(double frameSeconds) = 0;
+    virtual bool IsHeadless() const = 0;
+};
+
+}  // namespace Engine
