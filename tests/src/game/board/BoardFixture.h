@@ -1,0 +1,100 @@
+#pragma once
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "src/game/board/GameSettingHolder.h"
+#include "src/game/board/GameUnitDataFactory.h"
+#include "src/game/board/GameUnitMap.h"
+#include "src/game/board/GameUnitViewController.h"
+
+namespace Core::Game::Testing {
+
+// A unit written as text: the value, then flag letters: c chained, k cleanable (digit after it: stage),
+// s stuck, b balloon, S single, m merged, f from spawn.
+inline GameUnitData ParseUnit(const std::string& token, Cell cell) {
+    GameUnitData unit;
+    std::size_t used = 0;
+    unit.Score = std::stoi(token, &used);
+    unit.SetPosition(cell);
+    for (std::size_t i = used; i < token.size(); ++i) {
+        switch (token[i]) {
+            case 'c': unit.AddAttribute(GameUnitAttribute::IsChained); break;
+            case 'k':
+                unit.AddAttribute(GameUnitAttribute::IsCleanable);
+                if (i + 1 < token.size() && std::isdigit(static_cast<unsigned char>(token[i + 1])))
+                    unit.StageClean = token[++i] - '0';
+                break;
+            case 's': unit.AddAttribute(GameUnitAttribute::IsStuck); break;
+            case 'b': unit.AddAttribute(GameUnitAttribute::IsBalloon); break;
+            case 'S': unit.AddAttribute(GameUnitAttribute::IsSingle); break;
+            case 'm': unit.AddAttribute(GameUnitAttribute::IsMerged); break;
+            case 'f': unit.AddAttribute(GameUnitAttribute::FromSpawn); break;
+            default: throw std::invalid_argument("bad unit token " + token);
+        }
+    }
+    return unit;
+}
+
+inline std::string FormatUnit(const GameUnitData& unit) {
+    std::string text = std::to_string(unit.Score);
+    if (unit.HasAttribute(GameUnitAttribute::IsChained)) text += 'c';
+    if (unit.HasAttribute(GameUnitAttribute::IsCleanable)) text += 'k' + std::to_string(unit.StageClean);
+    if (unit.HasAttribute(GameUnitAttribute::IsStuck)) text += 's';
+    if (unit.HasAttribute(GameUnitAttribute::IsBalloon)) text += 'b';
+    if (unit.HasAttribute(GameUnitAttribute::IsSingle)) text += 'S';
+    if (unit.HasAttribute(GameUnitAttribute::IsMerged)) text += 'm';
+    if (unit.HasAttribute(GameUnitAttribute::FromSpawn)) text += 'f';
+    return text;
+}
+
+inline std::shared_ptr<GameSetting> MakeSetting(int width, int height, int maxScore = 1 << 20, int multiplier = 2) {
+    auto setting = std::make_shared<GameSetting>();
+    setting->GameConfig.Width = width;
+    setting->GameConfig.Height = height;
+    setting->GameConfig.UnitMaxScore = maxScore;
+    setting->GameConfig.MultipleCoefficient = multiplier;
+    return setting;
+}
+
+// A board with its plain view side, built from a setting.
+struct Board {
+    explicit Board(std::shared_ptr<GameSetting> setting) : views(factory) {
+        holder.SetSetting(std::move(setting));
+        map = std::make_unique<GameUnitMap>(holder, factory, views);
+    }
+
+    // Rows from the top (Y = height - 1) down; tokens separated by blanks, "." for an empty cell.
+    void Place(const std::vector<std::string>& rows) {
+        const int height = static_cast<int>(rows.size());
+        for (int row = 0; row < height; ++row) {
+            std::istringstream line(rows[static_cast<std::size_t>(row)]);
+            std::string token;
+            for (int x = 0; line >> token; ++x)
+                if (token != ".") map->Spawn(ParseUnit(token, {x, height - 1 - row}), false);
+        }
+    }
+
+    std::string At(Cell cell) const {
+        GameUnitData unit;
+        return map->GetUnitByCell(cell, unit) ? FormatUnit(unit) : ".";
+    }
+
+    // The units in map order as "score@x,y".
+    std::vector<std::string> Order() const {
+        std::vector<std::string> order;
+        map->Units().ForEach([&order](const Cell& cell, const GameUnitData& unit) {
+            order.push_back(std::to_string(unit.Score) + "@" + std::to_string(cell.X) + "," + std::to_string(cell.Y));
+        });
+        return order;
+    }
+
+    GameSettingHolder holder;
+    GameUnitDataFactory factory;
+    GameUnitViewController views;
+    std::unique_ptr<GameUnitMap> map;
+};
+
+}  // namespace Core::Game::Testing
