@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/BuildConfig.h"
+#include "src/game/board/GameData.h"
+#include "src/game/board/GameSetting.h"
+#include "tests/src/game/board/BoardFixture.h"
+
+namespace Core::Game {
+namespace {
+
+TEST(GameData, SavesUnitsInOrderWithTheirFiveKeysAndNoId) {
+    GameUnitData unit = GameUnitDataFactory().Create();
+    unit.Score = 4;
+    unit.SetPosition({0, 1});
+    unit.AddAttribute(GameUnitAttribute::IsMerged);
+    const GameData data{std::vector<GameUnitData>{unit}};
+
+    const nlohmann::ordered_json json = data;
+    EXPECT_EQ(json.dump(), R"({"DataUnits":[{"Score":4,"X":0,"Y":1,"StageClean":0,"attributes":2}]})");
+
+    const GameData back = json.get<GameData>();
+    ASSERT_TRUE(back.DataUnits);
+    ASSERT_EQ(back.DataUnits->size(), 1u);
+    EXPECT_TRUE((*back.DataUnits)[0].Id().IsEmpty());
+    EXPECT_FALSE(back == data) << "the id takes part in equality";
+    unit.SetId({});
+    EXPECT_TRUE(back == GameData{std::vector<GameUnitData>{unit}});
+}
+
+TEST(GameData, NoBoardAndAnEmptyBoardAreWrittenAlikeButCompareApart) {
+    const GameData none;
+    const GameData empty{std::vector<GameUnitData>{}};
+    EXPECT_EQ(nlohmann::ordered_json(none).dump(), R"({"DataUnits":[]})");
+    EXPECT_EQ(nlohmann::ordered_json(empty).dump(), R"({"DataUnits":[]})");
+    EXPECT_TRUE(nlohmann::ordered_json::parse(R"({"DataUnits":[]})").get<GameData>().DataUnits.has_value());
+    EXPECT_FALSE(nlohmann::ordered_json::parse("{}").get<GameData>().DataUnits.has_value());
+
+    EXPECT_TRUE(none == GameData{});
+    EXPECT_TRUE(empty == GameData{std::vector<GameUnitData>{}});
+    EXPECT_FALSE(none == empty);
+    EXPECT_FALSE(none.HasUnits());
+    EXPECT_FALSE(empty.HasUnits());
+}
+
+TEST(GameSetting, TheClassicBoardAssetFitsTheRules) {
+    const auto setting =
+        GameSetting::LoadFromFile(std::filesystem::path(Engine::BuildConfig::SourceDir) / "assets/ClassicGameSetting.json");
+    const GameConfig& config = setting->GameConfig;
+    EXPECT_EQ(config.Width, 5);
+    EXPECT_EQ(config.Height, 5);
+    EXPECT_EQ(config.MultipleCoefficient, 2);
+    ASSERT_FALSE(config.SpawnUnitSetting.empty());
+    int sure = 0;
+    for (const auto& entry : config.StartSpawnUnitSetting) sure += entry.percentageSpawn >= 100.0f;
+    EXPECT_LT(static_cast<std::size_t>(config.StartSpawnUnitSetting.size()), static_cast<std::size_t>(config.Width * config.Height));
+    EXPECT_GE(sure, 1);
+    // Never reached: even one unit per cell, each double the last, stays far below it.
+    EXPECT_GT(static_cast<long long>(config.UnitMaxScore), 4LL << (config.Width * config.Height));
+    EXPECT_TRUE(config.CustomSpawn.empty());
+
+    nlohmann::ordered_json written;
+    setting->Write(written);
+    GameSetting again;
+    again.Read(written);
+    EXPECT_EQ(nlohmann::ordered_json(again.GameConfig), written["GameConfig"]);
+}
+
+TEST(GameSetting, AMissingFileNamesItsPath) {
+    try {
+        GameSetting::LoadFromFile("/nonexistent/Board.json");
+        FAIL();
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("/nonexistent/Board.json"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace Core::Game
