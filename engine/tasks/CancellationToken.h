@@ -31,16 +31,21 @@ private:
     std::shared_ptr<State> _state;
 };
 
-// Write side. Destroying or disposing a source does not cancel its tokens; Cancel does.
+// Write side. Destroying or disposing a source does not cancel its tokens; Cancel does. A source is one small
+// allocation, so owners dispose and recreate it freely (hold it in a std::optional); a moved-from source is inert.
 class CancellationTokenSource {
 public:
     CancellationTokenSource() : _state(std::make_shared<CancellationToken::State>()) {}
     CancellationTokenSource(const CancellationTokenSource&) = delete;
     CancellationTokenSource& operator=(const CancellationTokenSource&) = delete;
+    CancellationTokenSource(CancellationTokenSource&&) noexcept = default;
+    CancellationTokenSource& operator=(CancellationTokenSource&&) noexcept = default;
 
     CancellationToken Token() const { return CancellationToken(_state); }
-    void Cancel() { _state->cancelled = true; }
-    bool IsCancellationRequested() const { return _state->cancelled; }
+    void Cancel() {
+        if (_state) _state->cancelled = true;
+    }
+    bool IsCancellationRequested() const { return _state && _state->cancelled; }
 
 private:
     std::shared_ptr<CancellationToken::State> _state;
