@@ -1,0 +1,18 @@
+#pragma once
+
+#include "tools/assetgen/AssetJob.h"
+
+#include <vector>
+
+namespace AssetGen {
+
+// Every file the generator writes, in manifest order.
+std::vector<AssetJob> BuildCatalog();
+
+void AddUnitSprites(std::vector<AssetJob>& jobs);
+void AddBoardSprites(std::vector<AssetJob>& jobs);
+void AddInterfaceSprites(std::vector<AssetJob>& jobs);
+void AddSounds(std::vector<AssetJob>& jobs);
+void AddMusic(std::vector<AssetJob>& jobs);
+
+}  // namespace AssetGen
