@@ -1,0 +1,19 @@
+#include "engine/audio/AudioDevice.h"
+
+#include "engine/audio/SilentAudioDevice.h"
+
+namespace Engine {
+namespace {
+std::unique_ptr<IAudioDevice>& Slot() {
+    static std::unique_ptr<IAudioDevice> device = std::make_unique<SilentAudioDevice>();
+    return device;
+}
+}  // namespace
+
+IAudioDevice& AudioDevice::Current() { return *Slot(); }
+
+void AudioDevice::Install(std::unique_ptr<IAudioDevice> device) {
+    Slot() = device ? std::move(device) : std::make_unique<SilentAudioDevice>();
+}
+
+}  // namespace Engine

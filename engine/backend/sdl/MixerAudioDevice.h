@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/IAudioDevice.h"
+#include "engine/audio/SilentAudioDevice.h"
+
+namespace Engine {
+
+// Sound through SDL_mixer. Open() fails (with a warning) when no audio device opens; the game then stays silent.
+class MixerAudioDevice final : public IAudioDevice {
+public:
+    static std::unique_ptr<MixerAudioDevice> Open();
+    ~MixerAudioDevice() override;
+    MixerAudioDevice(const MixerAudioDevice&) = delete;
+    MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
+
+    bool IsSilent() const override { return false; }
+    std::unique_ptr<AudioClip::Payload> Decode(const std::string& path) override;
+    VoiceId Play(const AudioClip& clip, float volume, bool loop) override;
+    void SetVolume(VoiceId voice, float volume) override;
+    void Stop(VoiceId voice) override;
+    bool IsPlaying(VoiceId voice) const override;
+
+private:
+    static constexpr int Channels = 32;
+    MixerAudioDevice();
+    int ChannelOf(VoiceId voice) const;
+
+    std::vector<VoiceId> _channelOwner;  // the voice each channel plays, so a reused channel is not mistaken
+    VoiceId _nextId = 1;
+    SilentAudioDevice _undecoded;  // clips the mixer could not decode still keep time
+    std::unordered_map<VoiceId, VoiceId> _silentVoices;
+};
+
+}  // namespace Engine

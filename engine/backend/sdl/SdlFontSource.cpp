@@ -1,0 +1,70 @@
+#include "engine/backend/sdl/SdlFontSource.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace Engine {
+
+SdlFontSource::SdlFontSource() {
+    _ready = TTF_Init() == 0;
+    if (!_ready) Log::Error(std::string("SDL_ttf could not start: ") + TTF_GetError());
+}
+
+SdlFontSource::~SdlFontSource() {
+    for (auto& [key, font] : _fonts)
+        if (font) TTF_CloseFont(font);
+    if (_ready) TTF_Quit();
+}
+
+_TTF_Font* SdlFontSource::Font(int pixelSize, bool bold) {
+    if (!_ready || pixelSize <= 0) return nullptr;
+    pixelSize = std::min(pixelSize, 512);
+    const auto key = std::make_pair(pixelSize, bold);
+    if (const auto found = _fonts.find(key); found != _fonts.end()) return found->second;
+    TTF_Font* font = TTF_OpenFont(bold ? BoldPath : RegularPath, pixelSize);
+    if (!font) Log::Error(std::string("Cannot open font: ") + TTF_GetError());
+    _fonts.emplace(key, font);  // a failure is remembered too, so it is logged once
+    return font;
+}
+
+std::shared_ptr<Texture> SdlFontSource::RenderLine(const std::string& utf8, int pixelSize, bool bold) {
+    TTF_Font* font = Font(pixelSize, bold);
+    if (!font || utf8.empty()) return nullptr;
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!rendered) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(rendered);
+    if (!rgba) return nullptr;
+    auto texture = std::make_shared<Texture>(rgba->w, rgba->h, utf8);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            const std::uint8_t a = row[x * 4 + 3];
+            texture->At(x, y) = Pixel{a, a, a, a};  // white, premultiplied: coverage in every channel
+        }
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return texture;
+}
+
+Vector2Int SdlFontSource::Measure(const std::string& utf8, int pixelSize, bool bold) {
+    TTF_Font* font = Font(pixelSize, bold);
+    if (!font) return {};
+    int w = 0, h = 0;
+    if (utf8.empty()) return {0, TTF_FontHeight(font)};
+    if (TTF_SizeUTF8(font, utf8.c_str(), &w, &h) != 0) return {};
+    return {w, h};
+}
+
+int SdlFontSource::LineHeight(int pixelSize, bool bold) {
+    TTF_Font* font = Font(pixelSize, bold);
+    return font ? TTF_FontLineSkip(font) : 0;
+}
+
+}  // namespace Engine

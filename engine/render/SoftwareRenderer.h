@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Vector.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+
+// A parallelogram on the target, in target pixels (origin top left, y down): a source point (u, v) in [0, 1]^2
+// (u to the right, v downwards) lands on origin + u * axisX + v * axisY. Rotation, scale and flips are all this.
+struct Quad {
+    Vector2 origin;
+    Vector2 axisX;
+    Vector2 axisY;
+    static Quad Axis(float x, float y, float width, float height) { return {{x, y}, {width, 0.0f}, {0.0f, height}}; }
+};
+
+// Source region of a texture in texels (fractions allowed), y down like the texture's rows.
+struct TexelRect {
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+    static TexelRect Of(const RectInt& r) {
+        return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.width),
+                static_cast<float>(r.height)};
+    }
+};
+
+// Draws into a texture in memory. Every frame of the game, windowed or headless, is drawn by this one class; the
+// window only shows the result.
+class SoftwareRenderer {
+public:
+    explicit SoftwareRenderer(Texture& target) : _target(target) {}
+    SoftwareRenderer(const SoftwareRenderer&) = delete;
+    SoftwareRenderer& operator=(const SoftwareRenderer&) = delete;
+
+    Texture& Target() { return _target; }
+    // Limits drawing to a box of target pixels [x0, x1) x [y0, y1) until ResetClip.
+    void SetClip(int x0, int y0, int x1, int y1);
+    void ResetClip();
+    void Clear(Color color);
+    // Fills a parallelogram with a colour, blended over what is there.
+    void FillQuad(const Quad& quad, Color color);
+    // Maps a region of a texture onto a parallelogram, sampled bilinearly, multiplied by a tint.
+    void DrawTexture(const Texture& texture, TexelRect source, const Quad& quad, Color tint);
+
+private:
+    struct Bounds {
+        int x0, y0, x1, y1;
+    };
+    bool ClipBounds(const Quad& quad, Bounds& bounds) const;
+
+    Texture& _target;
+    bool _clipped = false;
+    Bounds _clip{};
+};
+
+}  // namespace Engine

@@ -1,0 +1,99 @@
+#include "engine/render/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Graphics.h"
+
+namespace Engine {
+namespace {
+bool IsTag(const std::string& inner) {
+    static const char* names[] = {"color", "/color", "b", "/b", "i", "/i", "size", "/size"};
+    for (const char* name : names) {
+        const std::string n = name;
+        if (inner == n || (inner.size() > n.size() && inner.compare(0, n.size(), n) == 0 && inner[n.size()] == '='))
+            return true;
+    }
+    return false;
+}
+}  // namespace
+
+std::string Text::StripTags(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '<') {
+            const std::size_t close = text.find('>', i);
+            if (close != std::string::npos && IsTag(text.substr(i + 1, close - i - 1))) {
+                i = close;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+std::vector<std::string> Text::BreakLines(const std::string& text, int pixelSize, bool bold, int maxWidth) {
+    std::vector<std::string> lines;
+    FontCache* fonts = Graphics::Fonts();
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string paragraph = text.substr(start, end - start);
+        if (maxWidth <= 0 || !fonts || fonts->Measure(paragraph, pixelSize, bold).x <= maxWidth) {
+            lines.push_back(paragraph);
+        } else {
+            // Greedy word wrap; a word longer than the width stands on its own line.
+            std::string line;
+            std::size_t pos = 0;
+            while (pos < paragraph.size()) {
+                const std::size_t space = std::min(paragraph.find(' ', pos), paragraph.size());
+                const std::string word = paragraph.substr(pos, space - pos);
+                const std::string candidate = line.empty() ? word : line + " " + word;
+                if (!line.empty() && fonts->Measure(candidate, pixelSize, bold).x > maxWidth) {
+                    lines.push_back(line);
+                    line = word;
+                } else {
+                    line = candidate;
+                }
+                pos = space + 1;
+            }
+            lines.push_back(line);
+        }
+        if (end == text.size()) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+void Text::Draw(SoftwareRenderer& renderer, const UiPlacement& placement) const {
+    FontCache* fonts = Graphics::Fonts();
+    if (!fonts || text.empty()) return;
+    const int pixelSize = static_cast<int>(std::lround(fontSize * placement.pixelsPerUnit));
+    if (pixelSize <= 0) return;
+    const Quad& q = placement.quad;
+    const float left = std::min({q.origin.x, q.origin.x + q.axisX.x});
+    const float top = std::min({q.origin.y, q.origin.y + q.axisY.y});
+    const float width = std::fabs(q.axisX.x) + std::fabs(q.axisY.x);
+    const float height = std::fabs(q.axisY.y) + std::fabs(q.axisX.y);
+
+    const auto lines = BreakLines(StripTags(text), pixelSize, bold, wrap ? static_cast<int>(width) : 0);
+    const int lineHeight = fonts->LineHeight(pixelSize, bold);
+    const float blockHeight = static_cast<float>(lineHeight * static_cast<int>(lines.size()));
+    const int column = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
+    float y = row == 0 ? top : row == 1 ? top + (height - blockHeight) / 2 : top + height - blockHeight;
+    const Color tint = DrawColor(placement);
+    for (const std::string& line : lines) {
+        if (const auto texture = fonts->Line(line, pixelSize, bold)) {
+            const float w = static_cast<float>(texture->Width());
+            const float x = column == 0 ? left : column == 1 ? left + (width - w) / 2 : left + width - w;
+            const float px = std::round(x), py = std::round(y);  // whole pixels keep glyphs sharp
+            renderer.DrawTexture(*texture, {0, 0, w, static_cast<float>(texture->Height())},
+                                 Quad::Axis(px, py, w, static_cast<float>(texture->Height())), tint);
+        }
+        y += static_cast<float>(lineHeight);
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Vector.h"
+
+namespace Engine {
+class GameObject;
+class Scene;
+}  // namespace Engine
+
+namespace TestSupport {
+
+// A running, empty scene to build drawables and touch targets in, with the SDL_ttf/SDL_image graphics installed.
+// Everything (scene, touches, caches, the frame clock) is reset when it goes.
+class TouchScene {
+public:
+    explicit TouchScene(Engine::Vector2Int screen = {540, 960});
+    ~TouchScene();
+    TouchScene(const TouchScene&) = delete;
+    TouchScene& operator=(const TouchScene&) = delete;
+
+    Engine::Scene& Get() const;
+    Engine::GameObject& Create(const std::string& name);
+    // Ends the frame: deferred destroys happen.
+    void EndFrame();
+    Engine::Vector2Int Screen() const { return _screen; }
+    void SetScreen(Engine::Vector2Int screen);
+
+private:
+    Engine::Vector2Int _screen;
+};
+
+}  // namespace TestSupport
