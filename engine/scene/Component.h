@@ -53,6 +53,7 @@ private:
     friend class GameObject;
     friend class ComponentRegistry;
     friend class DestroyQueue;
+    friend class Scene;
 
     static constexpr std::size_t NotRegistered = std::numeric_limits<std::size_t>::max();
 
@@ -62,6 +63,8 @@ private:
     void RunDisableForTeardown();
     void RunDestroyForTeardown();
     void MarkTornDown();
+    // A hook's exception is logged and the frame goes on, as one faulty behaviour must not stop the game.
+    void CallHook(void (Component::*hook)());
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;

@@ -27,6 +27,8 @@ public:
     // A new object under `parent`, or a root of the active scene when there is no parent.
     static GameObject& Create(std::string name, Transform* parent = nullptr);
     GameObject& CreateChild(std::string name);
+    // Takes a detached tree as the last child; it wakes now when this object is live.
+    GameObject& AddChild(std::unique_ptr<GameObject> child);
 
     // Takes effect at the end of the frame: OnDisable and OnDestroy run then, and WeakRefs report it dead from then on.
     static void Destroy(GameObject* object);
@@ -109,7 +111,6 @@ private:
     friend class Scene;
     friend class DestroyQueue;
     friend class Template;
-    friend GameObject& AdoptInstance(std::unique_ptr<GameObject>, Transform*, Scene&);
 
     void Attach(std::unique_ptr<Component> component);
     void SwapTransform(std::unique_ptr<Transform> replacement);
@@ -118,6 +119,8 @@ private:
     void RefreshTree();
     void SetSceneTree(Scene* scene);
     std::unique_ptr<GameObject> ReleaseFromOwner();
+    // The list this object is kept in: its parent's children or its scene's roots (none for a detached root).
+    std::vector<std::unique_ptr<GameObject>>* Siblings() const;
     void AdoptChild(std::unique_ptr<GameObject> child);
     // The end of the object: hooks over the whole subtree, then every part is reported dead.
     void TearDown();
@@ -125,6 +128,9 @@ private:
     void TearDownDestroy();
     void TearDownMark();
     void MarkDestroyPending();
+    void EraseComponent(Component* component);
+    // Inject for every component of the subtree that has not had it yet.
+    void InjectTree(DiContainer& container);
 
     template <typename T>
     void CollectComponents(std::vector<T*>& found) const {

@@ -1,0 +1,103 @@
+#include "engine/scene/FrameLoop.h"
+
+#include <chrono>
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/di/DiContainer.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/DestroyQueue.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tasks/TaskScheduler.h"
+#if __has_include("engine/tween/TweenManager.h")
+#include "engine/tween/TweenManager.h"
+#define ISOMERGE_HAS_TWEENS 1
+#endif
+
+namespace Engine {
+namespace {
+FrameLoop*& CurrentLoop() {
+    static FrameLoop* current = nullptr;
+    return current;
+}
+}  // namespace
+
+FrameLoop::FrameLoop(IBackend& backend) : _backend(backend), _previous(CurrentLoop()) { CurrentLoop() = this; }
+
+FrameLoop::~FrameLoop() { CurrentLoop() = _previous; }
+
+FrameLoop* FrameLoop::Current() { return CurrentLoop(); }
+
+template <typename... Args, typename... Passed>
+void FrameLoop::RaiseGuarded(const Event<Args...>& event, const Passed&... args) {
+    try {
+        event.Raise(args...);
+    } catch (...) {
+        Log::Exception(std::current_exception());
+    }
+}
+
+void FrameLoop::RunFrame(float frameSeconds) {
+    const PlatformEvents events = _backend.PollEvents();
+    if (events.quitRequested) Application::Quit();
+    Screen::SetSize(_backend.ScreenSize());
+    RaiseGuarded(InputPolled, events);
+
+    SceneManager& scenes = SceneManager::Instance();
+    scenes.ApplyPendingLoad();
+
+    Time::Advance(frameSeconds);
+
+    ComponentRegistry& components = ComponentRegistry::Instance();
+    components.RunStart();
+
+    if (Scene* scene = scenes.GetActiveScene()) scene->Container().Tick();
+    if (const auto& project = scenes.ProjectContainer()) project->Tick();
+
+    components.RunUpdate();
+    TaskScheduler::Instance().Update();
+#ifdef ISOMERGE_HAS_TWEENS
+    TweenManager::Instance().Update();
+#endif
+    RaiseGuarded(Animate);
+    components.RunLateUpdate();
+
+    RaiseGuarded(Draw);
+    _backend.Present();
+
+    DestroyQueue::Instance().Flush();
+    components.Compact();
+    PlayerPrefs::SaveIfChanged();
+}
+
+std::int64_t FrameLoop::Run(std::int64_t maxFrames, double targetFrameSeconds) {
+    using Clock = std::chrono::steady_clock;
+    std::int64_t frames = 0;
+    auto last = Clock::now();
+    // The first frame counts one target frame: there is no earlier frame to measure from.
+    float elapsed = static_cast<float>(targetFrameSeconds);
+    while (!Application::IsQuitRequested() && (maxFrames < 0 || frames < maxFrames)) {
+        RunFrame(elapsed);
+        ++frames;
+        _backend.WaitForNextFrame(targetFrameSeconds);
+        const auto now = Clock::now();
+        elapsed = std::chrono::duration<float>(now - last).count();
+        last = now;
+    }
+    return frames;
+}
+
+void FrameLoop::Shutdown() {
+    SceneManager& scenes = SceneManager::Instance();
+    scenes.UnloadActiveScene();
+    if (const auto& project = scenes.ProjectContainer()) project->Dispose();
+    DestroyQueue::Instance().Flush();
+    PlayerPrefs::SaveIfChanged();
+}
+
+}  // namespace Engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/backend/IBackend.h"
+#include "engine/core/Event.h"
+
+namespace Engine {
+
+// The one frame of the game, phases in this order:
+//   poll input (backend events, then InputPolled for the input module); apply a requested scene load; advance time;
+//   Start for new components; container ticks (scene, then project); Update; the task scheduler's update step;
+//   tweens, then Animate (animations, particles); LateUpdate; Draw, then the backend presents;
+//   end of frame: deferred destroys, and changed preferences are written.
+class FrameLoop {
+public:
+    explicit FrameLoop(IBackend& backend);
+    ~FrameLoop();
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
+
+    // The loop of the running program or test host, for modules that hook into it.
+    static FrameLoop* Current();
+
+    Event<const PlatformEvents&> InputPolled;
+    Event<> Animate;
+    Event<> Draw;
+
+    // One frame that lasted `frameSeconds` (tests pass a fixed time).
+    void RunFrame(float frameSeconds);
+    // Frames at the real pace until Application::Quit, or until `maxFrames` have run when it is not negative.
+    std::int64_t Run(std::int64_t maxFrames, double targetFrameSeconds = 1.0 / 60.0);
+    // The application's end: the active scene ends, then the project container is disposed.
+    static void Shutdown();
+
+    IBackend& Backend() const { return _backend; }
+
+private:
+    template <typename... Args, typename... Passed>
+    static void RaiseGuarded(const Event<Args...>& event, const Passed&... args);
+
+    IBackend& _backend;
+    FrameLoop* _previous;
+};
+
+}  // namespace Engine

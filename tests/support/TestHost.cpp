@@ -1,0 +1,90 @@
+#include "TestHost.h"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/DestroyQueue.h"
+#include "engine/tasks/TaskScheduler.h"
+#if __has_include("engine/tween/TweenManager.h")
+#include "engine/tween/TweenManager.h"
+#define ISOMERGE_HAS_TWEENS 1
+#endif
+
+namespace Engine::Testing {
+namespace {
+
+std::filesystem::path MakeTemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "isomerge-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary data folder");
+    return pattern;
+}
+
+}  // namespace
+
+void TestHost::ResetEngine() {
+    SceneManager::Instance().Reset();
+    DestroyQueue::Instance().Clear();
+    TaskScheduler::Instance().Reset();
+#ifdef ISOMERGE_HAS_TWEENS
+    TweenManager::Instance().Reset();
+#endif
+    Time::Reset();
+    Screen::Reset();
+    Application::ResetQuit();
+    PlayerPrefs::Discard();
+}
+
+TestHost::TestHost() : _dataDir(MakeTemporaryFolder()), _project(std::make_shared<DiContainer>()) {
+    ResetEngine();
+    Application::SetDataDirectory(_dataDir);
+    Random::Seed(RandomSeed);
+    SceneManager::Instance().SetProjectContainer(_project);
+    _loop = std::make_unique<FrameLoop>(_backend);
+}
+
+TestHost::~TestHost() {
+    _loop.reset();
+    ResetEngine();
+    _project.reset();
+    Application::SetDataDirectory({});
+    std::error_code ignored;
+    std::filesystem::remove_all(_dataDir, ignored);
+}
+
+void TestHost::RegisterScene(const std::string& name, SceneManager::SceneBuilder builder) {
+    SceneManager::Instance().RegisterScene(name, std::move(builder));
+}
+
+void TestHost::Boot(const std::string& sceneName) {
+    if (!_project->IsBuilt()) _project->Build();
+    SceneManager::Instance().LoadScene(sceneName);
+    Step();
+}
+
+Scene& TestHost::ActiveScene() {
+    Scene* scene = SceneManager::Instance().GetActiveScene();
+    if (!scene) throw std::logic_error("no scene is active");
+    return *scene;
+}
+
+void TestHost::Step() { _loop->RunFrame(FrameSeconds); }
+
+void TestHost::StepFrames(int count) {
+    for (int i = 0; i < count; ++i) Step();
+}
+
+bool TestHost::StepUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (condition()) return true;
+        Step();
+    }
+    return condition();
+}
+
+}  // namespace Engine::Testing

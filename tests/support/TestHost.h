@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/di/DiContainer.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "LogCapture.h"
+
+namespace Engine::Testing {
+
+// A headless game for one test: a fresh temporary data folder (removed afterwards), a fixed frame time, a seeded
+// random source, a captured log, and the engine's global state reset before and after.
+class TestHost {
+public:
+    static constexpr float FrameSeconds = 1.0f / 60.0f;
+    static constexpr std::uint32_t RandomSeed = 12345;
+
+    TestHost();
+    ~TestHost();
+    TestHost(const TestHost&) = delete;
+    TestHost& operator=(const TestHost&) = delete;
+
+    const std::filesystem::path& DataDir() const { return _dataDir; }
+    HeadlessBackend& Backend() { return _backend; }
+    FrameLoop& Loop() { return *_loop; }
+    LogCapture& Log() { return _log; }
+    // The project container: install into it before Boot, which builds it.
+    DiContainer& ProjectContainer() { return *_project; }
+
+    void RegisterScene(const std::string& name, SceneManager::SceneBuilder builder);
+    // Builds the project container (once), requests the scene and steps the frame that loads it.
+    void Boot(const std::string& sceneName);
+    Scene& ActiveScene();
+
+    void Step();
+    void StepFrames(int count);
+    // Steps until the condition holds (checked before each frame); false when maxFrames ran out first.
+    bool StepUntil(const std::function<bool()>& condition, int maxFrames);
+
+private:
+    static void ResetEngine();
+
+    LogCapture _log;
+    std::filesystem::path _dataDir;
+    HeadlessBackend _backend;
+    std::shared_ptr<DiContainer> _project;
+    std::unique_ptr<FrameLoop> _loop;
+};
+
+}  // namespace Engine::Testing
