@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/tasks/Yield.h"
 
 namespace Core::Game {
 
@@ -16,7 +17,7 @@ std::string CellText(Cell cell) { return "[" + std::to_string(cell.X) + ", " + s
 GameUnitViewController::GameUnitViewController(const GameUnitDataFactory& gameUnitDataFactory)
     : _gameUnitDataFactory(gameUnitDataFactory) {}
 
-GameUnitViewController::~GameUnitViewController() { *_alive = false; }
+GameUnitViewController::~GameUnitViewController() { _lifetime.Cancel(); }
 
 void GameUnitViewController::Add(const GameUnitData& data) {
     _gameUnitsView[data.GetCell()] = std::make_unique<GameUnitView>(data);
@@ -35,6 +36,9 @@ void GameUnitViewController::Move(Cell from, Cell to) {
     auto view = std::move(it->second);
     _gameUnitsView.erase(it);
     _gameUnitsView[to] = std::move(view);
+    ++_movingUnits;
+    ++_pendingMoves;
+    ScheduleArrival();
 }
 
 void GameUnitViewController::Multiple(Cell from, Cell to, int targetScore) {
@@ -44,16 +48,25 @@ void GameUnitViewController::Multiple(Cell from, Cell to, int targetScore) {
     }
     ++_movingUnits;
     _pendingMerges.push_back({to, targetScore});
-    ScheduleLanding();
+    ScheduleArrival();
 }
 
-void GameUnitViewController::ScheduleLanding() {
-    if (_landingScheduled) return;
-    _landingScheduled = true;
+void GameUnitViewController::ScheduleArrival() {
+    if (_arrivalScheduled) return;
+    _arrivalScheduled = true;
+    ArriveNextStep().Forget();
 }
 
-void GameUnitViewController::LandMerges() {
-    _landingScheduled = false;
+Engine::Task<void> GameUnitViewController::ArriveNextStep() {
+    // Kept in a local: GCC 12 mishandles an awaited temporary inside a condition.
+    const bool arrived = co_await Engine::YieldOrCancelled(_lifetime.Token());
+    if (arrived) FinishSlides();
+}
+
+void GameUnitViewController::FinishSlides() {
+    _arrivalScheduled = false;
+    _movingUnits -= static_cast<int>(_pendingMoves);
+    _pendingMoves = 0;
     auto landing = std::move(_pendingMerges);
     _pendingMerges.clear();
     for (const PendingMerge& merge : landing) {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/tasks/CancellationToken.h"
+#include "engine/tasks/Task.h"
 #include "src/game/board/Cell.h"
 #include "src/game/board/GameUnitData.h"
 #include "src/game/board/GameUnitDataFactory.h"
@@ -13,8 +15,8 @@
 namespace Core::Game {
 
 // The view side of the board: the board reports every change here at once and the views follow.
-// This form keeps a view per occupied cell and lands each merge at the next update step, which is all the board's
-// rules and the turn need; sprites and slides come with the scene views.
+// This form keeps a view per occupied cell and lets every slide and merge arrive at the next update step, which is
+// all the board's rules and the turn need; sprites and animated slides come with the scene views.
 class GameUnitViewController {
 public:
     // A merge has landed and the merged view stands on the cell.
@@ -39,11 +41,12 @@ public:
     // No slide or merge is on its way.
     bool IsReady() const { return _movingUnits == 0; }
 
-    // Lands every merge started so far; the scheduled landing step calls it, tests may call it directly.
-    void LandMerges();
+    // Ends every slide started so far and lands the merges; the scheduled arrival step calls it, tests may too.
+    void FinishSlides();
 
 private:
-    void ScheduleLanding();
+    void ScheduleArrival();
+    Engine::Task<void> ArriveNextStep();
 
     struct PendingMerge {
         Cell to;
@@ -54,8 +57,9 @@ private:
     std::unordered_map<Cell, std::unique_ptr<GameUnitView>> _gameUnitsView;
     std::vector<PendingMerge> _pendingMerges;
     int _movingUnits = 0;
-    bool _landingScheduled = false;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    std::size_t _pendingMoves = 0;
+    bool _arrivalScheduled = false;
+    Engine::CancellationTokenSource _lifetime;
 };
 
 }  // namespace Core::Game

@@ -1,0 +1,27 @@
+#include "src/app/AudioData.h"
+
+namespace Core::Audio {
+
+namespace {
+
+std::vector<std::shared_ptr<Engine::AudioClip>> ReadClips(const nlohmann::ordered_json& entry,
+                                                          const AudioData::ClipLoader& loadClip) {
+    std::vector<std::shared_ptr<Engine::AudioClip>> clips;
+    if (const auto it = entry.find("audioClip"); it != entry.end() && it->is_array())
+        for (const auto& name : *it)
+            if (auto clip = loadClip(name.get<std::string>())) clips.push_back(std::move(clip));
+    return clips;
+}
+
+}  // namespace
+
+AudioData AudioData::FromJson(const nlohmann::ordered_json& json, const ClipLoader& loadClip) {
+    AudioData data;
+    for (const auto& entry : json.value("soundClips", nlohmann::ordered_json::array()))
+        data.soundClips.push_back({static_cast<Audio::Sound>(entry.value("sound", 0)), ReadClips(entry, loadClip)});
+    for (const auto& entry : json.value("theme", nlohmann::ordered_json::array()))
+        data.theme.push_back({static_cast<Theme>(entry.value("sound", 0)), ReadClips(entry, loadClip)});
+    return data;
+}
+
+}  // namespace Core::Audio

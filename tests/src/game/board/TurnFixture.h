@@ -1,0 +1,115 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "src/app/ApplicationSettingManager.h"
+#include "src/app/AudioSystem.h"
+#include "src/app/IVibrationSystem.h"
+#include "src/game/board/GameController.h"
+#include "src/game/board/GameEvents.h"
+#include "src/game/board/GameSwipeController.h"
+#include "src/game/board/HintController.h"
+#include "src/game/board/IGameDataController.h"
+#include "src/game/board/TotalScoreHolder.h"
+#include "tests/src/game/board/BoardFixture.h"
+
+namespace Core::Game::Testing {
+
+class RecordingVibration : public Vibration::IVibrationSystem {
+public:
+    void Vibrate(Vibration::VibrationType type) override { calls.push_back(type); }
+    std::vector<Vibration::VibrationType> calls;
+};
+
+class MemoryGameData : public IGameDataController {
+public:
+    void SaveUnits(std::optional<std::vector<GameUnitData>> units) override {
+        data.DataUnits = std::move(units);
+        ++saves;
+    }
+    GameData LoadGameData() override { return data; }
+    GameData data;
+    int saves = 0;
+};
+
+// Clean engine state around a test that steps frames and touches the preferences.
+class EngineState {
+public:
+    EngineState() : _folder(std::filesystem::temp_directory_path() / ("board-test-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(_folder);
+        Engine::Application::SetDataDirectory(_folder);
+        Engine::PlayerPrefs::Discard();
+        Engine::Time::Reset();
+        Engine::TaskScheduler::Instance().Reset();
+        Engine::Random::Seed(2024);
+    }
+    ~EngineState() {
+        Engine::TaskScheduler::Instance().Reset();
+        Engine::PlayerPrefs::Discard();
+        std::filesystem::remove_all(_folder);
+    }
+    EngineState(const EngineState&) = delete;
+    EngineState& operator=(const EngineState&) = delete;
+
+    static void Frame() {
+        Engine::Time::Advance(1.0f / 60.0f);
+        Engine::TaskScheduler::Instance().Update();
+    }
+
+private:
+    std::filesystem::path _folder;
+};
+
+// A whole board of one game scene without its pictures: the map, the loop and everything the loop talks to.
+struct Turns {
+    explicit Turns(std::shared_ptr<GameSetting> setting, bool classic = true) : board(std::move(setting)) {
+        auto& sounds = audioObject.AddComponent<Engine::AudioSource>();
+        auto& music = audioObject.AddComponent<Engine::AudioSource>();
+        audio = &audioObject.AddComponent<Audio::AudioSystem>();
+        Audio::AudioData data;
+        for (int s = 1; s <= 15; ++s)
+            data.soundClips.push_back({static_cast<Audio::Sound>(s), {std::make_shared<Engine::AudioClip>("s", 0.2)}});
+        audio->SetEditorFields(std::move(data), &sounds, &music);
+        audio->Constructor(settings);
+        controller = std::make_unique<GameController>(swipes, board.holder, *board.map, board.views, score,
+                                                      classic ? &saved : nullptr, vibration, *audio, events, hints);
+        events.Step.Subscribe([this] { ++steps; });
+        events.FullMap.Subscribe([this] { ++fullMaps; });
+        events.UpdateTotalScoreEvent.Subscribe([this] { ++scoreEvents; });
+    }
+
+    // One swipe, then frames until the board is at rest and no turn is left.
+    void Swipe(GameSwipeDirection direction) {
+        swipes.Swipe(direction);
+        for (int i = 0; i < 10; ++i) EngineState::Frame();
+    }
+
+    EngineState engine;
+    Board board;
+    ApplicationSettingManager settings;
+    Engine::GameObject audioObject{"Audio"};
+    Audio::AudioSystem* audio = nullptr;
+    GameSwipeController swipes;
+    TotalScoreHolder score;
+    MemoryGameData saved;
+    RecordingVibration vibration;
+    GameEvents events;
+    HintController hints;
+    std::unique_ptr<GameController> controller;
+    int steps = 0;
+    int fullMaps = 0;
+    int scoreEvents = 0;
+};
+
+}  // namespace Core::Game::Testing
