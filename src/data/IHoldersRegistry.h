@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "src/data/IDataHolder.h"
+
+namespace Core::Data {
+
+// The newest backup slot of every holder, kept in one file.
+class IHoldersRegistry {
+public:
+    virtual ~IHoldersRegistry() = default;
+
+    // Lists the holder and returns the newest slot recorded for its record (0 for a record not seen before).
+    virtual int Add(IDataHolder& holder) = 0;
+    virtual void SaveIndex(IDataHolder& holder, int slot) = 0;
+    virtual void Remove(IDataHolder& holder) = 0;
+    virtual std::vector<IDataHolder*> GetHolderInstances(std::string_view typeName) const = 0;
+};
+
+}  // namespace Core::Data

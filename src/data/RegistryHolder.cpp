@@ -1,0 +1,74 @@
+#include "src/data/RegistryHolder.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace Core::Data {
+
+RegistryHolder::RegistryHolder(std::shared_ptr<ILocalDataProvider> localDataProvider)
+    : _localDataProvider(std::move(localDataProvider)), _save([this] { Write(); }) {
+    Init();
+}
+
+RegistryHolder::~RegistryHolder() {
+    if (!_save.Take()) return;
+    try {
+        Write();
+    } catch (...) {
+        Engine::Log::Exception(std::current_exception());
+    }
+}
+
+void RegistryHolder::Init() {
+    if (_localDataProvider->Exist<Registries>()) {
+        try {
+            _registries = _localDataProvider->Load<Registries>();
+        } catch (...) {
+            Engine::Log::Exception(std::current_exception());
+            _registries = {};
+        }
+    }
+    // The game never writes a key twice; should a file do so, the first unit counts and the rest are dropped.
+    std::vector<RegistryUnit> units;
+    for (RegistryUnit& unit : _registries.registry) {
+        if (_indexes.emplace(unit.type + unit.folder, units.size()).second) units.push_back(std::move(unit));
+    }
+    _registries.registry = std::move(units);
+}
+
+int RegistryHolder::Add(IDataHolder& holder) {
+    if (std::find(_holders.begin(), _holders.end(), &holder) == _holders.end()) _holders.push_back(&holder);
+    const std::string key = Key(holder);
+    if (const auto found = _indexes.find(key); found != _indexes.end()) {
+        return _registries.registry[found->second].backupIndex;
+    }
+    _indexes.emplace(key, _registries.registry.size());
+    _registries.registry.push_back({0, holder.TypeName(), holder.Folder()});
+    _save.Schedule();
+    return 0;
+}
+
+void RegistryHolder::SaveIndex(IDataHolder& holder, int slot) {
+    const auto found = _indexes.find(Key(holder));
+    if (found == _indexes.end()) {
+        Add(holder);
+        return SaveIndex(holder, slot);
+    }
+    _registries.registry[found->second].backupIndex = slot;
+    _save.Schedule();
+}
+
+void RegistryHolder::Remove(IDataHolder& holder) { std::erase(_holders, &holder); }
+
+std::vector<IDataHolder*> RegistryHolder::GetHolderInstances(std::string_view typeName) const {
+    std::vector<IDataHolder*> holders;
+    for (IDataHolder* holder : _holders) {
+        if (holder->TypeName() == typeName) holders.push_back(holder);
+    }
+    return holders;
+}
+
+void RegistryHolder::Write() { _localDataProvider->Save(_registries); }
+
+}  // namespace Core::Data

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "src/data/IHoldersRegistry.h"
+#include "src/data/ILocalDataProvider.h"
+#include "src/data/Registries.h"
+#include "src/data/ScheduledWrite.h"
+
+namespace Core::Data {
+
+// The slot registry: loads Registries.data once and rewrites it at the update step after a slot moves.
+class RegistryHolder final : public IHoldersRegistry {
+public:
+    explicit RegistryHolder(std::shared_ptr<ILocalDataProvider> localDataProvider);
+    // A registry write still pending is done now rather than lost.
+    ~RegistryHolder() override;
+    RegistryHolder(const RegistryHolder&) = delete;
+    RegistryHolder& operator=(const RegistryHolder&) = delete;
+
+    int Add(IDataHolder& holder) override;
+    void SaveIndex(IDataHolder& holder, int slot) override;
+    void Remove(IDataHolder& holder) override;
+    std::vector<IDataHolder*> GetHolderInstances(std::string_view typeName) const override;
+
+    // The live holders in the order they were added.
+    const std::vector<IDataHolder*>& GetAllHolders() const { return _holders; }
+
+private:
+    static std::string Key(const IDataHolder& holder) { return holder.TypeName() + holder.Folder(); }
+    void Init();
+    void Write();
+
+    std::shared_ptr<ILocalDataProvider> _localDataProvider;
+    std::map<std::string, std::size_t, std::less<>> _indexes;
+    std::vector<IDataHolder*> _holders;
+    Registries _registries;
+    ScheduledWrite _save;
+};
+
+}  // namespace Core::Data

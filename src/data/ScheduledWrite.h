@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace Core::Data {
+
+// Collapses any number of requests into one call of the write at the next update step of the frame loop. The wait
+// takes no scene token: a scheduled save outlives the scene that asked for it.
+class ScheduledWrite {
+public:
+    explicit ScheduledWrite(std::function<void()> write);
+    // A write still pending is dropped; its owner flushes first when the write must not be lost.
+    ~ScheduledWrite();
+    ScheduledWrite(const ScheduledWrite&) = delete;
+    ScheduledWrite& operator=(const ScheduledWrite&) = delete;
+
+    // Does nothing while a write is pending.
+    void Schedule();
+    bool IsPending() const;
+    // Drops the pending write; true when there was one (the caller then writes itself).
+    bool Take();
+
+private:
+    struct State;
+    std::shared_ptr<State> _state;
+};
+
+}  // namespace Core::Data

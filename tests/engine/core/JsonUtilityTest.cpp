@@ -1,0 +1,120 @@
+#include "engine/core/JsonUtility.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+using Engine::Field;
+using Engine::JsonUtility;
+
+namespace {
+
+enum class Flags : int { None = 0, A = 1, B = 4 };
+
+struct Unit {
+    int backupIndex = 0;
+    std::string type;
+    std::optional<std::string> folder;
+    bool operator==(const Unit&) const = default;
+    static constexpr auto JsonFields() {
+        return std::tuple{Field("backupIndex", &Unit::backupIndex), Field("type", &Unit::type),
+                          Field("folder", &Unit::folder)};
+    }
+};
+
+struct Registry {
+    std::vector<Unit> registry;
+    static constexpr auto JsonFields() { return std::tuple{Field("registry", &Registry::registry)}; }
+};
+
+class Mixed {
+public:
+    bool on = false;
+    std::int64_t big = 0;
+    Flags flags = Flags::None;
+    float ratio = 0.0f;
+    std::shared_ptr<std::vector<int>> list;
+    Unit nested;
+    int Hidden() const { return hidden; }
+    void SetHidden(int value) { hidden = value; }
+    int notSaved = 0;
+
+    static constexpr auto JsonFields() {
+        return std::tuple{Field("on", &Mixed::on),       Field("big", &Mixed::big),   Field("flags", &Mixed::flags),
+                          Field("ratio", &Mixed::ratio), Field("list", &Mixed::list), Field("nested", &Mixed::nested),
+                          Field("hidden", &Mixed::hidden)};
+    }
+
+private:
+    int hidden = 0;  // private, yet saved
+};
+
+struct Amount {
+    int Amount = 0;
+    static constexpr auto JsonFields() { return std::tuple{Field("Amount", &Amount::Amount)}; }
+};
+
+struct DateRecord {
+    std::int64_t dateOfActivate = 0;
+    static constexpr auto JsonFields() { return std::tuple{Field("dateOfActivate", &DateRecord::dateOfActivate)}; }
+};
+
+TEST(JsonUtility, WritesCompactTextInDeclarationOrder) {
+    EXPECT_EQ(JsonUtility::ToJson(Amount{110}), R"({"Amount":110})");
+    EXPECT_EQ(JsonUtility::ToJson(DateRecord{}), R"({"dateOfActivate":0})");
+    EXPECT_EQ(JsonUtility::ToJson(Registry{{{1, "GemSaveData", std::nullopt}}}),
+              R"({"registry":[{"backupIndex":1,"type":"GemSaveData","folder":""}]})");
+
+    Mixed mixed;
+    mixed.on = true;
+    mixed.big = 1LL << 40;
+    mixed.flags = static_cast<Flags>(5);
+    mixed.ratio = 0.1f;
+    mixed.SetHidden(-3);
+    mixed.notSaved = 9;
+    EXPECT_EQ(JsonUtility::ToJson(mixed),
+              R"({"on":true,"big":1099511627776,"flags":5,"ratio":0.1,"list":[],)"
+              R"("nested":{"backupIndex":0,"type":"","folder":""},"hidden":-3})");
+}
+
+TEST(JsonUtility, ReadsBackWithoutNulls) {
+    const Mixed mixed = JsonUtility::FromJson<Mixed>(
+        R"({"unknown":[1,{"x":2}],"on":true,"flags":4,"ratio":2.5,"list":null,)"
+        R"("nested":{"type":null,"folder":null},"hidden":7})");
+    EXPECT_TRUE(mixed.on);
+    EXPECT_EQ(mixed.big, 0) << "a missing key keeps the zero value";
+    EXPECT_EQ(mixed.flags, Flags::B);
+    EXPECT_FLOAT_EQ(mixed.ratio, 2.5f);
+    ASSERT_TRUE(mixed.list);
+    EXPECT_TRUE(mixed.list->empty());
+    EXPECT_EQ(mixed.nested.type, "");
+    EXPECT_EQ(mixed.nested.folder, "");
+    EXPECT_EQ(mixed.Hidden(), 7);
+
+    EXPECT_TRUE(JsonUtility::Copy(Mixed{}).list) << "a copy never holds a null list";
+}
+
+TEST(JsonUtility, KeepsStringsExact) {
+    const Unit unit{0, "quote \" back \\ tab \t line \n Ünïcødé ✓", "x"};
+    const std::string text = JsonUtility::ToJson(unit);
+    EXPECT_NE(text.find("\\\"") , std::string::npos);
+    EXPECT_NE(text.find("Ünïcødé ✓"), std::string::npos) << "non-ASCII text is written as UTF-8, not escaped";
+    EXPECT_EQ(JsonUtility::FromJson<Unit>(text), unit);
+}
+
+TEST(JsonUtility, RejectsWhatIsNotARecord) {
+    const char* cases[] = {"", "garbage", "[1,2]", "12", "null", R"({"Amount":110)", R"({"Amount":"ten"})",
+                           R"({"Amount":null})"};
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_ANY_THROW(JsonUtility::FromJson<Amount>(text));
+    }
+    EXPECT_ANY_THROW(JsonUtility::FromJson<Registry>(R"({"registry":{"a":1}})"));
+    EXPECT_ANY_THROW(JsonUtility::FromJson<Registry>(R"({"registry":[{"backupIndex":true}]})"));
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#include "engine/platform/DeviceId.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+namespace fs = std::filesystem;
+using Engine::DeviceId;
+
+namespace {
+
+class DeviceIdTest : public ::testing::Test {
+protected:
+    static fs::path MakeRoot() {
+        std::string pattern = (fs::temp_directory_path() / "isomerge-device-XXXXXX").string();
+        return ::mkdtemp(pattern.data());
+    }
+    ~DeviceIdTest() override { fs::remove_all(_root); }
+
+    void Write(const fs::path& file, const std::string& text) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+
+    fs::path _root = MakeRoot();
+    fs::path _prefs = _root / "prefs";
+    fs::path _machineId = _root / "machine-id";
+};
+
+TEST_F(DeviceIdTest, IsTheMachineIdWithoutItsLineEnd) {
+    Write(_machineId, "0123456789abcdef0123456789abcdef\n");
+    EXPECT_EQ(DeviceId::Get(_prefs, _machineId), "0123456789abcdef0123456789abcdef");
+    EXPECT_FALSE(fs::exists(_prefs / DeviceId::KeptIdFileName));
+}
+
+TEST_F(DeviceIdTest, WithoutMachineIdOneIdIsGeneratedAndKept) {
+    const std::pair<const char*, const char*> cases[] = {{"missing", nullptr}, {"empty", ""}, {"blank", "\n"}};
+    for (const auto& [name, content] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(_prefs);
+        fs::remove(_machineId);
+        if (content) Write(_machineId, content);
+        const std::string first = DeviceId::Get(_prefs, _machineId);
+        EXPECT_TRUE(std::regex_match(first, std::regex("[0-9a-f]{32}")));
+        EXPECT_EQ(DeviceId::Get(_prefs, _machineId), first) << "must not change from launch to launch";
+    }
+}
+
+TEST_F(DeviceIdTest, ADamagedKeptIdIsReplaced) {
+    Write(_prefs / DeviceId::KeptIdFileName, "not an id");
+    const std::string id = DeviceId::Get(_prefs, _machineId);
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(DeviceId::Get(_prefs, _machineId), id);
+}
+
+}  // namespace
