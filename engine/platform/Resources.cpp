@@ -40,7 +40,7 @@ std::optional<std::filesystem::path> Resources::Find(const std::string& relative
     for (const auto& folder : SearchFolders()) {
         const auto exact = folder / relative;
         if (IsFile(exact)) return exact;
-        if (relative.has_extension()) continue;
+        // Not by has_extension(): the names of typed records are dotted ("RemoteConfigs/Core.Setting").
         for (const char* extension : {".json", ".txt"}) {
             auto withExtension = exact;
             withExtension += extension;

@@ -14,8 +14,8 @@ public:
 };
 
 // The game's assets by path relative to assets/: looked up beside the executable, then in the build folder (art and
-// sound generated at build time), then in the source tree (the authored JSON). A path without an extension also
-// finds the file with ".json" or ".txt" added, as resource paths are written without one.
+// sound generated at build time), then in the source tree (the authored JSON). Where the exact file is missing, the
+// path with ".json" or ".txt" added is tried, as resource paths are written without an extension.
 class Resources {
 public:
     static std::string LoadText(const std::string& relativePath);

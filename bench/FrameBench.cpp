@@ -1,0 +1,96 @@
+// One engine frame with 1,000 idle components and 1,000 pending waits, against the same frame with nothing in it.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/DestroyQueue.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tasks/Tasks.h"
+
+namespace {
+
+using namespace Engine;
+
+constexpr int Load = 1000;
+constexpr float FrameSeconds = 1.0f / 60.0f;
+
+class Idle : public Component {
+protected:
+    void Update() override {}
+};
+
+Task<void> WaitLong(CancellationToken token) { co_await Delay(100'000'000, DelayType::Game, token); }
+
+// A loop over a freshly loaded scene; everything goes again when it ends.
+class Bench {
+public:
+    explicit Bench(SceneManager::SceneBuilder builder) : _loop(_backend) {
+        SceneManager::Instance().RegisterScene("Bench", std::move(builder));
+        SceneManager::Instance().LoadScene("Bench");
+        _loop.RunFrame(FrameSeconds);
+    }
+    ~Bench() {
+        SceneManager::Instance().Reset();
+        TaskScheduler::Instance().Reset();
+        DestroyQueue::Instance().Clear();
+        Time::Reset();
+    }
+    void Frame() { _loop.RunFrame(FrameSeconds); }
+
+private:
+    HeadlessBackend _backend;
+    FrameLoop _loop;
+};
+
+void EmptyFrame(benchmark::State& state) {
+    Bench bench([](Scene&) {});
+    for (auto _ : state) bench.Frame();
+}
+
+void LoadedFrame(benchmark::State& state) {
+    Bench bench([](Scene& scene) {
+        GameObject& holder = scene.CreateObject("Idle");
+        for (int i = 0; i < Load; ++i) holder.CreateChild("Unit").AddComponent<Idle>();
+        for (int i = 0; i < Load; ++i) WaitLong(scene.Token()).Forget();
+    });
+    for (auto _ : state) bench.Frame();
+}
+
+BENCHMARK(EmptyFrame);
+BENCHMARK(LoadedFrame);
+
+// Prints the loaded frame's time as a multiple of the empty one's, since the machines are too noisy for raw figures.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& run : runs) _seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        if (_seconds.contains("EmptyFrame") && _seconds.contains("LoadedFrame") && _seconds["EmptyFrame"] > 0)
+            std::printf("loaded frame (%d idle components, %d pending waits) / empty frame: %.1fx\n", Load, Load,
+                        _seconds["LoadedFrame"] / _seconds["EmptyFrame"]);
+    }
+
+private:
+    std::map<std::string, double> _seconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
