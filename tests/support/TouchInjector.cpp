@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "TestHost.h"
+#include "engine/backend/sdl/Presentation.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
@@ -13,17 +15,28 @@
 
 namespace TestSupport {
 
-TouchInjector::TouchInjector(Engine::Vector2Int screen, FrameStep step) : _screen(screen), _step(std::move(step)) {
+TouchInjector::TouchInjector(Engine::Vector2Int screen, FrameStep step)
+    : _screen([screen] { return screen; }), _step(std::move(step)) {
     if (!_step)
-        _step = [this](const Engine::PlatformEvents& events) {
+        _step = [screen](const Engine::PlatformEvents& events) {
             Engine::Time::Advance(1.0f / 60.0f);
-            Engine::InputSystem::OnFrame(events, _screen);
+            Engine::InputSystem::OnFrame(events, screen);
         };
 }
 
+TouchInjector::TouchInjector(Engine::Testing::TestHost& host)
+    : _screen([&host] { return host.Backend().ScreenSize(); }), _presentation(std::make_unique<Engine::Presentation>(host.Loop())) {
+    _step = [&host](const Engine::PlatformEvents& events) {
+        for (const Engine::PointerEvent& e : events.pointers) host.Backend().Push(e);
+        host.Step();
+    };
+}
+
+TouchInjector::~TouchInjector() = default;
+
 void TouchInjector::Push(Engine::PointerEvent::Kind kind, Engine::Vector2 point, std::int64_t pointer) {
     // Pointer events come from the platform in window pixels from the top left.
-    _pending.pointers.push_back({kind, pointer, point.x, static_cast<float>(_screen.y) - point.y});
+    _pending.pointers.push_back({kind, pointer, point.x, static_cast<float>(_screen().y) - point.y});
 }
 
 void TouchInjector::Down(Engine::Vector2 p, std::int64_t id) { Push(Engine::PointerEvent::Kind::Down, p, id); }

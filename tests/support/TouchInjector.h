@@ -2,13 +2,18 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "engine/backend/IBackend.h"
 #include "engine/core/Vector.h"
 
 namespace Engine {
 class GameObject;
+class Presentation;
+namespace Testing {
+class TestHost;
 }
+}  // namespace Engine
 
 namespace TestSupport {
 
@@ -20,6 +25,9 @@ public:
     using FrameStep = std::function<void(const Engine::PlatformEvents&)>;
 
     explicit TouchInjector(Engine::Vector2Int screen, FrameStep step = {});
+    // Drives a test host: joins the presentation to its loop and steps its frames with the events queued.
+    explicit TouchInjector(Engine::Testing::TestHost& host);
+    ~TouchInjector();
 
     void Down(Engine::Vector2 point, std::int64_t pointer = 0);
     void MoveTo(Engine::Vector2 point, std::int64_t pointer = 0);
@@ -40,9 +48,10 @@ public:
 private:
     void Push(Engine::PointerEvent::Kind kind, Engine::Vector2 point, std::int64_t pointer);
 
-    Engine::Vector2Int _screen;
+    std::function<Engine::Vector2Int()> _screen;
     FrameStep _step;
     Engine::PlatformEvents _pending;
+    std::unique_ptr<Engine::Presentation> _presentation;
 };
 
 }  // namespace TestSupport
