@@ -9,13 +9,13 @@
 #include "engine/core/Time.h"
 #include "engine/tasks/Tasks.h"
 
-// A clean clock and scheduler per test, with the log captured.
+// A clean clock and scheduler per test, with warnings and errors of the log captured.
 class TaskFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Time::Reset();
         _previousSink = Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view message) {
-            if (level == Engine::LogLevel::Exception || level == Engine::LogLevel::Error) errors.emplace_back(message);
+            if (level >= Engine::LogLevel::Warning) logged.emplace_back(message);
         });
     }
     void TearDown() override {
@@ -30,7 +30,7 @@ protected:
         Engine::TaskScheduler::Instance().Update();
     }
 
-    std::vector<std::string> errors;
+    std::vector<std::string> logged;
 
 private:
     Engine::Log::Sink _previousSink;

@@ -171,7 +171,7 @@ TEST_F(TaskSchedulerTest, CancelledWaitEndsWithoutRunningTheCodeAfterIt) {
             EXPECT_EQ(TaskScheduler::Instance().PendingCount(), 0u);
         }
     }
-    EXPECT_TRUE(errors.empty());  // a cancelled forgotten task ends quietly
+    EXPECT_TRUE(logged.empty());  // a cancelled forgotten task ends quietly
 }
 
 TEST_F(TaskSchedulerTest, QuietWaitThatCompletesGivesTrue) {

@@ -72,7 +72,7 @@ TEST_F(TaskTest, AwaitingAChildGivesItsValueOrItsException) {
         EXPECT_EQ(parent.Result(), c.fails ? -1 : 42);
         EXPECT_EQ(outcome, c.fails ? "child broke" : "");
     }
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(logged.empty());
 }
 
 TEST_F(TaskTest, ExceptionOfAForgottenTaskIsLoggedAndEndsOnlyThatTask) {
@@ -87,20 +87,20 @@ TEST_F(TaskTest, ExceptionOfAForgottenTaskIsLoggedAndEndsOnlyThatTask) {
 
     for (int i = 0; i < 3; ++i) Frame();
     EXPECT_EQ(otherSteps, 3);
-    EXPECT_EQ(errors, std::vector<std::string>{"boom"});
+    EXPECT_EQ(logged, std::vector<std::string>{"boom"});
     EXPECT_EQ(Engine::TaskScheduler::Instance().PendingCount(), 0u);
 }
 
 TEST_F(TaskTest, ExceptionNobodyLookedAtIsLoggedWhenTheTaskIsDropped) {
     { auto failed = ThrowAfterFrames(0, "unobserved"); }
-    EXPECT_EQ(errors, std::vector<std::string>{"unobserved"});
+    EXPECT_EQ(logged, std::vector<std::string>{"unobserved"});
 
-    errors.clear();
+    logged.clear();
     {
         auto seen = ThrowAfterFrames(0, "seen");
         EXPECT_THROW(seen.Result(), std::runtime_error);
     }
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(logged.empty());
 }
 
 TEST_F(TaskTest, DroppedUnfinishedTaskRunsOnToItsEnd) {
