@@ -200,6 +200,11 @@ void IsoPainter::PatternedWall(const Block& b, bool leftWall, const WallPattern&
             case WallTexture::Curtain: {
                 const float sheen = 0.5f + 0.5f * std::sin((s * 0.5f + zr) * 0.045f);
                 c = c.Mix(Rgba::Hex(0xFFFFFF), 0.12f + 0.2f * sheen * (zr / std::max(1.0f, height)));
+                // Diagonal glints sell the glass.
+                const float glint = PositiveMod(s * 1.4f + zr, 70.0f);
+                if (glint < 12.0f) {
+                    c = c.Mix(Rgba::Hex(0xFFFFFF), 0.22f * std::sin(glint / 12.0f * 3.14159f));
+                }
                 if (PositiveMod(s, 7.0f) < 0.9f) {
                     c = c.Mix(p.frame, 0.6f);
                 }

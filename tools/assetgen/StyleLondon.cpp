@@ -133,7 +133,11 @@ void DrawLondonHouse(IsoPainter& p, int level) {
     hall.arched = true;
     hall.windowHeight = 15;
     p.Box(body, Kit::Windows(p, body, true, hall, 15), Kit::Windows(p, body, false, hall, 15), brick);
-    p.GableRoof(body, 20, slate, brick, true);
+    if (level % 2 == 0) {
+        p.HipRoof(body, 22, slate, 0.5f);
+    } else {
+        p.GableRoof(body, 20, slate, brick, true);
+    }
     const Block tower{tu - towerHalf, tv - towerHalf, tu + towerHalf, tv + towerHalf, 0, towerTop};
     WallPattern towerWall = bricks;
     towerWall.base = Rgba::Hex(0xD8C6A0);

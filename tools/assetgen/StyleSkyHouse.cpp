@@ -30,7 +30,7 @@ void RoofGarden(IsoPainter& p, const Block& b) {
 // Glass towers: curtain walls whose tint moves from teal to violet and gold, rising in setback tiers.
 void DrawSkyHouseTower(IsoPainter& p, int level) {
     const float t = Kit::Fraction(level);
-    const Rgba tint = Rgba::Hsv(0.47f + 0.034f * static_cast<float>(level - 1), 0.42f + 0.1f * t, 0.86f);
+    const Rgba tint = Rgba::Hsv(0.47f + 0.024f * static_cast<float>(level - 1), 0.45f + 0.1f * t, 0.9f);
     const Rgba steel = Rgba::Hex(0xD7DEE6);
     p.outline = tint.Mix(Rgba::Hex(0x14202E), 0.82f).WithAlpha(0.92f);
     const WallPattern glass = Glass(tint, level);
@@ -62,8 +62,14 @@ void DrawSkyHouseTower(IsoPainter& p, int level) {
     Block top{};
     for (int i = 0; i < tiers; ++i) {
         const float shift = (level % 2 == 0) ? 0.0f : 0.02f * static_cast<float>(i);
-        top = {-half + shift, -half + shift, half + shift * 0.3f, half + shift * 0.3f, z, z + tierHeight};
+        // Odd values get a slab-shaped tower with dark mullions, even ones a square tower with light mullions.
+        const float stretch = level % 2 == 1 ? 1.3f : 1.0f;
+        top = {-half * stretch + shift, -half / stretch + shift, half * stretch + shift * 0.3f,
+               half / stretch + shift * 0.3f, z, z + tierHeight};
         WallPattern tierGlass = glass;
+        if (level % 2 == 1) {
+            tierGlass.frame = tint.Mix(Rgba::Hex(0x1B2430), 0.3f);
+        }
         tierGlass.seed += static_cast<std::uint32_t>(i);
         p.Box(top, tierGlass, tierGlass, steel);
         p.Box({top.u0 - 0.008f, top.v0 - 0.008f, top.u1 + 0.008f, top.v1 + 0.008f, top.z1 - 2.5f, top.z1}, steel,
