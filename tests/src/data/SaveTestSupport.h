@@ -109,10 +109,61 @@ inline Engine::Bytes FromHex(std::string_view hex) {
 
 inline const char* TestDeviceId = "test-device";
 
+// The real writer, counting the files written and able to fail every write, as a full disk would.
+class CountingWriter final : public Core::Data::ILocalDataWriter {
+public:
+    explicit CountingWriter(Core::Data::DataFolders folders) : _writer(std::move(folders)) {}
+
+    std::vector<std::string> Written;
+    bool FailWrites = false;
+
+    bool WriteAllBytes(std::string_view path, std::span<const std::uint8_t> data, Core::Data::PathType type) override {
+        if (FailWrites) {
+            Engine::Log::Error("WriteAllBytes failed: disk full");
+            return false;
+        }
+        Written.emplace_back(path);
+        return _writer.WriteAllBytes(path, data, type);
+    }
+    void WriteAllText(std::string_view path, std::string_view text, Core::Data::PathType type) override {
+        _writer.WriteAllText(path, text, type);
+    }
+    Engine::Bytes ReadAllBytes(std::string_view path, Core::Data::PathType type) override {
+        return _writer.ReadAllBytes(path, type);
+    }
+    std::string ReadAllText(std::string_view path, Core::Data::PathType type) override {
+        return _writer.ReadAllText(path, type);
+    }
+    void CreateDirectory(std::string_view path, Core::Data::PathType type) override {
+        _writer.CreateDirectory(path, type);
+    }
+    void DeleteDirectory(std::string_view path, Core::Data::PathType type) override {
+        _writer.DeleteDirectory(path, type);
+    }
+    void Delete(std::string_view path, Core::Data::PathType type) override { _writer.Delete(path, type); }
+    bool DirectoryExists(std::string_view path, Core::Data::PathType type) override {
+        return _writer.DirectoryExists(path, type);
+    }
+    bool FileExists(std::string_view path, Core::Data::PathType type) override { return _writer.FileExists(path, type); }
+    std::vector<std::string> GetFiles(std::string_view path, Core::Data::PathType type) override {
+        return _writer.GetFiles(path, type);
+    }
+    std::vector<Core::Data::FileInformation> GetFileInfos(std::string_view path, Core::Data::PathType type) override {
+        return _writer.GetFileInfos(path, type);
+    }
+    std::vector<std::string> GetFileNames(std::string_view path, std::string_view filter,
+                                          Core::Data::PathType type) override {
+        return _writer.GetFileNames(path, filter, type);
+    }
+
+private:
+    Core::Data::LocalDataWriter _writer;
+};
+
 // The store as the game wires it, over a temporary persistent folder.
 struct Store {
     explicit Store(const std::filesystem::path& root, const std::string& deviceId = TestDeviceId)
-        : Writer(std::make_shared<Core::Data::LocalDataWriter>(Core::Data::DataFolders{root.string()})),
+        : Writer(std::make_shared<CountingWriter>(Core::Data::DataFolders{root.string()})),
           Keys(std::make_shared<Core::Data::DataProtectionProvider>(deviceId)),
           Parser(std::make_shared<Core::Data::CipherDataParser>(Keys)),
           Provider(std::make_shared<Core::Data::LocalDataProvider>(Writer, Parser)),
@@ -120,7 +171,7 @@ struct Store {
 
     std::filesystem::path File(std::string_view relative) const { return Root.string() + std::string(relative); }
 
-    std::shared_ptr<Core::Data::LocalDataWriter> Writer;
+    std::shared_ptr<CountingWriter> Writer;
     std::shared_ptr<Core::Data::DataProtectionProvider> Keys;
     std::shared_ptr<Core::Data::CipherDataParser> Parser;
     std::shared_ptr<Core::Data::LocalDataProvider> Provider;

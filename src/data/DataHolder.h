@@ -1,0 +1,175 @@
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "src/data/IDataHolder.h"
+#include "src/data/IDataObserver.h"
+#include "src/data/ILocalDataProvider.h"
+#include "src/data/RegistryHolder.h"
+#include "src/data/ScheduledWrite.h"
+#include "src/data/TypeExtensions.h"
+
+namespace Core::Data {
+
+// The holder of one saved record. Every use of Data schedules a save at the next update step; the save writes the
+// record into the next of MaxBackups rotating slots unless it equals the copy kept from the last save. On first use
+// the holder loads its newest slot, falling back to older slots and then to CreateDefault.
+template <typename T>
+class DataHolder : public IDataHolder {
+public:
+    DataHolder(std::shared_ptr<ILocalDataProvider> localDataProvider, std::shared_ptr<RegistryHolder> registryHolder,
+               std::string folder = {})
+        : _localDataProvider(std::move(localDataProvider)),
+          _registryHolder(std::move(registryHolder)),
+          _folder(std::move(folder)),
+          _typeName(TypeExtensions::FormattedName<T>()),
+          _scheduledSave([this] { Save(); }) {}
+
+    // A save still pending (a holder left behind with its scene, or the application ending) is written now.
+    ~DataHolder() override {
+        if (_scheduledSave.Take()) TrySave();
+        _registryHolder->Remove(*this);
+    }
+    DataHolder(const DataHolder&) = delete;
+    DataHolder& operator=(const DataHolder&) = delete;
+
+    // The live record; change it in place or assign a new one. Every call schedules a save, reads included.
+    T& Data() {
+        EnsureLoaded();
+        if (!BlockSave()) _scheduledSave.Schedule();
+        return _data;
+    }
+
+    // Loads the newest slot unless that has happened; the installers call it right after construction, and a
+    // derived holder's constructor may use Data, which loads first.
+    void EnsureLoaded() {
+        if (_loaded) return;
+        _loaded = true;
+        if (BlockLoad()) {
+            _data = CreateDefault();
+        } else {
+            Load();
+        }
+    }
+
+    // Writes now if the record changed since the last save.
+    virtual void Save() {
+        EnsureLoaded();
+        if (_lastSavedData && _data == *_lastSavedData) return;
+        const int slot = (_backupsIndex + 1) % MaxBackups();
+        // A failed write (logged by the writer) leaves slot and copy alone, so the next use tries again and the
+        // registry never names a slot that was not written.
+        if (!_localDataProvider->Save(_data, PathType::Persistent, std::to_string(slot), _folder)) return;
+        SaveBackupIndex(slot);
+        _lastSavedData = Clone();
+        for (IDataObserver<T>* observer : std::vector(_observers)) observer->Update(_data);
+    }
+
+    void Clear() override { Data() = CreateDefault(); }
+
+    void Attach(IDataObserver<T>& observer) {
+        _observers.push_back(&observer);
+        observer.Update(Data());
+    }
+    void Detach(IDataObserver<T>& observer) {
+        std::erase(_observers, &observer);
+        observer.Update(Data());
+    }
+
+    void Dispose() override {
+        _registryHolder->Remove(*this);
+        _observers.clear();
+    }
+
+    const std::string& Folder() const override { return _folder; }
+    const std::string& TypeName() const override { return _typeName; }
+    // The slot of the newest file.
+    int BackupsIndex() const { return _backupsIndex; }
+
+protected:
+    virtual bool BlockSave() const { return false; }
+    virtual bool BlockLoad() const { return BlockSave(); }
+    virtual int MaxBackups() const { return 3; }
+    virtual T CreateDefault() { return T{}; }
+
+    T Clone() { return _localDataProvider->Clone(_data); }
+
+    void SaveBackupIndex(int slot) {
+        _backupsIndex = slot;
+        _registryHolder->SaveIndex(*this, slot);
+    }
+
+private:
+    std::string Postfix(int slot) const { return std::to_string(slot); }
+    bool SlotExists(int slot) { return _localDataProvider->Exist<T>(PathType::Persistent, Postfix(slot), _folder); }
+    T LoadSlot(int slot) { return _localDataProvider->Load<T>(PathType::Persistent, Postfix(slot), _folder); }
+
+    void Load() {
+        const int count = MaxBackups();
+        _backupsIndex = ((_registryHolder->Add(*this) % count) + count) % count;
+        if (!SlotExists(_backupsIndex)) {
+            StartFromDefaults();
+            return;
+        }
+        try {
+            _data = LoadSlot(_backupsIndex);
+            _lastSavedData = Clone();
+        } catch (...) {
+            Engine::Log::Exception(std::current_exception());  // the store has deleted the damaged file
+            Restore();
+        }
+    }
+
+    // Older slots newest first: from slot 1 that is 0, then 2.
+    void Restore() {
+        const int count = MaxBackups();
+        const int failed = _backupsIndex;
+        for (int i = 1; i < count; ++i) {
+            const int slot = (count + failed - i) % count;
+            SaveBackupIndex(slot);
+            if (!SlotExists(slot)) continue;
+            try {
+                _data = LoadSlot(slot);
+                _lastSavedData = Clone();
+                return;
+            } catch (...) {
+                Engine::Log::Exception(std::current_exception());
+            }
+        }
+        SaveBackupIndex(0);
+        StartFromDefaults();
+    }
+
+    void StartFromDefaults() {
+        _lastSavedData.reset();
+        _data = CreateDefault();
+        TrySave();
+    }
+
+    // Loading must never stop the start-up: a failed first save is logged and retried at the next use.
+    void TrySave() {
+        try {
+            Save();
+        } catch (...) {
+            Engine::Log::Exception(std::current_exception());
+        }
+    }
+
+    std::shared_ptr<ILocalDataProvider> _localDataProvider;
+    std::shared_ptr<IHoldersRegistry> _registryHolder;
+    std::vector<IDataObserver<T>*> _observers;
+    std::string _folder;
+    std::string _typeName;
+    int _backupsIndex = 0;
+    T _data{};
+    std::optional<T> _lastSavedData;
+    bool _loaded = false;
+    ScheduledWrite _scheduledSave;
+};
+
+}  // namespace Core::Data

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace Core::Data {
+
+// A holder as the slot registry sees it.
+class IDataHolder {
+public:
+    virtual ~IDataHolder() = default;
+
+    // The prefix folder of the holder's files; empty for none.
+    virtual const std::string& Folder() const = 0;
+    // The file-name stem and registry key of the record type.
+    virtual const std::string& TypeName() const = 0;
+    // Back to the record's defaults (saved at the next update step).
+    virtual void Clear() = 0;
+    // Leaves the registry's list of live holders and drops the observers.
+    virtual void Dispose() = 0;
+};
+
+}  // namespace Core::Data
