@@ -1,0 +1,146 @@
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "src/game/board/GameSettingHolder.h"
+#include "src/game/board/GameUnitDataFactory.h"
+#include "src/game/board/GameUnitMap.h"
+#include "src/game/board/GameUnitViewController.h"
+#include "tests/src/game/board/TurnFixture.h"
+
+// The board's shift beside the plainest slide of the same boards: a flat array, one line at a time.
+namespace {
+
+using namespace Core::Game;
+
+// A two-thirds full board with pairs to merge, the same for both sides; only the slide itself is timed.
+std::vector<int> Layout(int side) {
+    std::vector<int> cells(static_cast<std::size_t>(side * side), 0);
+    for (int i = 0; i < side * side; ++i)
+        if (i % 3 != 2) cells[static_cast<std::size_t>(i)] = 2 << ((i / 2) % 4);
+    return cells;
+}
+
+void PlainSlideRight(std::vector<int>& cells, int side) {
+    for (int y = 0; y < side; ++y) {
+        int* row = &cells[static_cast<std::size_t>(y * side)];
+        int write = side - 1;
+        int last = 0;
+        for (int x = side - 1; x >= 0; --x) {
+            if (row[x] == 0) continue;
+            const int value = row[x];
+            row[x] = 0;
+            if (last != 0 && last == value && row[write + 1] == value) {
+                row[write + 1] = value * 2;
+                last = 0;
+            } else {
+                row[write--] = value;
+                last = value;
+            }
+        }
+    }
+}
+
+struct BoardFixture {
+    explicit BoardFixture(int side) : views(factory) {
+        auto setting = std::make_shared<GameSetting>();
+        setting->GameConfig.Width = side;
+        setting->GameConfig.Height = side;
+        setting->GameConfig.UnitMaxScore = 1 << 30;
+        setting->GameConfig.MultipleCoefficient = 2;
+        holder.SetSetting(setting);
+    }
+    GameSettingHolder holder;
+    GameUnitDataFactory factory;
+    GameUnitViewController views;
+};
+
+void BM_ShiftUnits(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    const std::vector<int> layout = Layout(side);
+    BoardFixture fixture(side);
+    GameUnitMap map(fixture.holder, fixture.factory, fixture.views);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const auto& [cell, unit] : map.Units().ToList()) map.Remove(cell, true);
+        for (int i = 0; i < side * side; ++i)
+            if (const int value = layout[static_cast<std::size_t>(i)]) map.Spawn(value, {i % side, i / side}, false);
+        state.ResumeTiming();
+        bool anyShift = false, anyMerge = false;
+        map.ShiftUnits(GameSwipeDirection::Right, anyShift, anyMerge);
+        benchmark::DoNotOptimize(anyMerge);
+        state.PauseTiming();
+        Engine::TaskScheduler::Instance().Update();  // the views arrive
+        state.ResumeTiming();
+    }
+}
+
+void BM_PlainArraySlide(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    const std::vector<int> layout = Layout(side);
+    std::vector<int> cells;
+    for (auto _ : state) {
+        state.PauseTiming();
+        cells = layout;
+        state.ResumeTiming();
+        PlainSlideRight(cells, side);
+        benchmark::DoNotOptimize(cells.data());
+    }
+}
+
+// A whole turn through the game loop on 6 x 6: shift, the views' arrival step, combo, spawn, save, score.
+void BM_GameControllerTurn(benchmark::State& state) {
+    auto setting = Testing::MakeSetting(6, 6);
+    setting->GameConfig.SpawnUnitSetting = {{2, 90.0f}, {4, 100.0f}};
+    setting->GameConfig.StartSpawnUnitSetting.assign(12, {2, 100.0f});
+    Testing::Turns turns(setting);
+    turns.controller->Initialize();
+    const GameSwipeDirection cycle[] = {GameSwipeDirection::Right, GameSwipeDirection::Up, GameSwipeDirection::Left,
+                                        GameSwipeDirection::Down};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const int fullBefore = turns.fullMaps;
+        turns.swipes.Swipe(cycle[next++ % 4]);
+        Engine::Time::Advance(1.0f / 60.0f);  // the next frame: the slides arrive and finished sounds are let go
+        Engine::TaskScheduler::Instance().Update();
+        if (turns.fullMaps != fullBefore) {
+            state.PauseTiming();
+            for (const auto& [cell, unit] : turns.board.map->Units().ToList()) turns.board.map->Remove(cell, true);
+            for (int i = 0; i < 12; ++i) turns.board.map->Spawn(2, *turns.board.map->GetRandomFreeCell(), true);
+            state.ResumeTiming();
+        }
+    }
+}
+
+// The same turn the plainest way: slide the array, drop a unit on a random empty cell, add up the score.
+void BM_PlainArrayTurn(benchmark::State& state) {
+    constexpr int side = 6;
+    std::vector<int> cells(side * side, 0);
+    for (int i = 0; i < 12; ++i) cells[static_cast<std::size_t>(i * 3)] = 2;
+    long long score = 0;
+    for (auto _ : state) {
+        PlainSlideRight(cells, side);
+        std::array<int, side * side> empty{};
+        int count = 0;
+        for (int i = 0; i < side * side; ++i)
+            if (cells[static_cast<std::size_t>(i)] == 0) empty[static_cast<std::size_t>(count++)] = i;
+        if (count == 0) {
+            std::fill(cells.begin(), cells.end(), 0);
+            continue;
+        }
+        cells[static_cast<std::size_t>(empty[static_cast<std::size_t>(Engine::Random::Range(0, count))])] =
+            Engine::Random::Range(0.0f, 100.0f) <= 90.0f ? 2 : 4;
+        for (const int value : cells) score += value;
+        benchmark::DoNotOptimize(score);
+    }
+}
+
+BENCHMARK(BM_ShiftUnits)->Arg(4)->Arg(6);
+BENCHMARK(BM_PlainArraySlide)->Arg(4)->Arg(6);
+BENCHMARK(BM_GameControllerTurn);
+BENCHMARK(BM_PlainArrayTurn);
+
+}  // namespace
