@@ -14,10 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tasks/TaskScheduler.h"
-#if __has_include("engine/tween/TweenManager.h")
 #include "engine/tween/TweenManager.h"
-#define ISOMERGE_HAS_TWEENS 1
-#endif
 
 namespace Engine {
 namespace {
@@ -61,9 +58,7 @@ void FrameLoop::RunFrame(float frameSeconds) {
 
     components.RunUpdate();
     TaskScheduler::Instance().Update();
-#ifdef ISOMERGE_HAS_TWEENS
     TweenManager::Instance().Update();
-#endif
     RaiseGuarded(Animate);
     components.RunLateUpdate();
 

@@ -11,10 +11,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/DestroyQueue.h"
 #include "engine/tasks/TaskScheduler.h"
-#if __has_include("engine/tween/TweenManager.h")
 #include "engine/tween/TweenManager.h"
-#define ISOMERGE_HAS_TWEENS 1
-#endif
 
 namespace Engine::Testing {
 namespace {
@@ -31,9 +28,7 @@ void TestHost::ResetEngine() {
     SceneManager::Instance().Reset();
     DestroyQueue::Instance().Clear();
     TaskScheduler::Instance().Reset();
-#ifdef ISOMERGE_HAS_TWEENS
     TweenManager::Instance().Reset();
-#endif
     Time::Reset();
     Screen::Reset();
     Application::ResetQuit();
