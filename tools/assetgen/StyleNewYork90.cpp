@@ -49,7 +49,7 @@ void DrawNewYorkBuilding(IsoPainter& p, int level) {
     wall.texture = level <= 5 ? WallTexture::Stone : WallTexture::Piers;
     wall.windowWidth = level <= 5 ? 8 : 5.5f;
     wall.windowHeight = level <= 5 ? 13 : 9;
-    wall.floorHeight = level <= 5 ? 21 : 14;
+    wall.floorHeight = level <= 5 ? 18 : 14;
     wall.groundFloor = level <= 5 ? 26 : 18;
     wall.frame = level <= 5 ? Rgba::Hex(0xEDE3D1) : stone.Darker(0.35f);
     wall.glass = Rgba::Hex(0x3E536A);
@@ -59,7 +59,7 @@ void DrawNewYorkBuilding(IsoPainter& p, int level) {
     wall.sideMargin = 3;
 
     if (level <= 5) {
-        const int storeys = 2 + (level + 1) / 2;
+        const int storeys = level == 1 ? 2 : (level <= 3 ? 3 : level);
         const float a = 0.2f + 0.025f * static_cast<float>(level), b = 0.24f;
         const float h = wall.groundFloor + wall.floorHeight * static_cast<float>(storeys - 1) + 6;
         p.Shadow(0, 0, std::max(a, b) * 1.3f);
@@ -84,7 +84,7 @@ void DrawNewYorkBuilding(IsoPainter& p, int level) {
         return;
     }
     const int tiers = level <= 10 ? 2 : (level <= 14 ? 3 : 4);
-    const float total = 70.0f + 7.5f * static_cast<float>(level - 6);
+    const float total = 100.0f + 2.2f * static_cast<float>(level - 6);
     float half = level <= 10 ? 0.26f : 0.2f;
     p.Shadow(0, 0, half * 1.4f);
     float z = 0;
