@@ -3,27 +3,66 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <bit>
 
 namespace Engine {
 namespace {
 
-// Tint and alpha as 0..256 integers so the inner loops stay in integer arithmetic.
-struct Tint {
-    int r, g, b, a;
-};
+using Tint = SoftwareRenderer::Tint;
 
+// Two channels per multiply: red and blue in one word, green and alpha in another (bytes r, g, b, a in memory).
+constexpr std::uint32_t LowLanes = 0x00FF00FFu;
+
+inline std::uint32_t Packed(const Pixel& p) { return std::bit_cast<std::uint32_t>(p); }
+
+// a + (b - a) * f / 256 per channel, f in [0, 256].
+inline std::uint32_t Lerp(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
+    const std::uint32_t g = 256 - f;
+    const std::uint32_t low = (((a & LowLanes) * g + (b & LowLanes) * f) >> 8) & LowLanes;
+    const std::uint32_t high = ((((a >> 8) & LowLanes) * g + ((b >> 8) & LowLanes) * f) >> 8) & LowLanes;
+    return low | (high << 8);
+}
+
+// Every channel times k / 256, k in [0, 256].
+inline std::uint32_t Scale(std::uint32_t p, std::uint32_t k) {
+    return (((p & LowLanes) * k >> 8) & LowLanes) | ((((p >> 8) & LowLanes) * k >> 8) & LowLanes) << 8;
+}
+
+inline std::uint32_t TintPixel(std::uint32_t p, const Tint& t) {
+    const std::uint32_t r = (p & 0xff) * static_cast<std::uint32_t>(t.r) >> 8;
+    const std::uint32_t g = ((p >> 8) & 0xff) * static_cast<std::uint32_t>(t.g) >> 8;
+    const std::uint32_t b = ((p >> 16) & 0xff) * static_cast<std::uint32_t>(t.b) >> 8;
+    const std::uint32_t a = (p >> 24) * static_cast<std::uint32_t>(t.a) >> 8;
+    return r | (g << 8) | (b << 16) | (a << 24);
+}
+
+// dst = src + dst * (255 - src alpha) / 255, premultiplied; no channel can pass 255.
+inline void BlendPacked(Pixel& out, std::uint32_t src) {
+    const std::uint32_t keep = 255 - (src >> 24);
+    const std::uint32_t dst = Packed(out);
+    std::uint32_t low = (dst & LowLanes) * keep + 0x00800080u;
+    low = ((low + ((low >> 8) & LowLanes)) >> 8) & LowLanes;
+    std::uint32_t high = ((dst >> 8) & LowLanes) * keep + 0x00800080u;
+    high = ((high + ((high >> 8) & LowLanes)) >> 8) & LowLanes;
+    out = std::bit_cast<Pixel>(src + (low | (high << 8)));
+}
+
+// Tint and alpha as 0..256 integers so the inner loops stay in integer arithmetic.
 Tint ToTint(Color c) {
     const float a = std::clamp(c.a, 0.0f, 1.0f);
     auto k = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 256.0f)); };
     return {k(c.r * a), k(c.g * a), k(c.b * a), k(a)};
 }
 
+// x / 255, rounded, for x in [0, 255 * 255].
+inline int Div255(int x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
+
 inline void BlendOver(Pixel& dst, int r, int g, int b, int a) {
     const int keep = 255 - a;
-    dst.r = static_cast<std::uint8_t>(std::min(255, r + (dst.r * keep + 127) / 255));
-    dst.g = static_cast<std::uint8_t>(std::min(255, g + (dst.g * keep + 127) / 255));
-    dst.b = static_cast<std::uint8_t>(std::min(255, b + (dst.b * keep + 127) / 255));
-    dst.a = static_cast<std::uint8_t>(std::min(255, a + (dst.a * keep + 127) / 255));
+    dst.r = static_cast<std::uint8_t>(std::min(255, r + Div255(dst.r * keep)));
+    dst.g = static_cast<std::uint8_t>(std::min(255, g + Div255(dst.g * keep)));
+    dst.b = static_cast<std::uint8_t>(std::min(255, b + Div255(dst.b * keep)));
+    dst.a = static_cast<std::uint8_t>(std::min(255, a + Div255(dst.a * keep)));
 }
 
 struct Inverse {
@@ -100,40 +139,82 @@ void SoftwareRenderer::DrawTexture(const Texture& texture, TexelRect src, const 
     if (!inv.ok || !ClipBounds(quad, b)) return;
 
     // Texel limits for clamping the bilinear footprint inside the source region (no bleeding from neighbours).
-    const float minTx = std::max(0.0f, src.x), minTy = std::max(0.0f, src.y);
-    const float maxTx = std::min(static_cast<float>(texture.Width()), src.x + src.width) - 1.0f;
-    const float maxTy = std::min(static_cast<float>(texture.Height()), src.y + src.height) - 1.0f;
+    const int minTx = std::max(0, static_cast<int>(std::ceil(src.x)));
+    const int minTy = std::max(0, static_cast<int>(std::ceil(src.y)));
+    const int maxTx = std::min(texture.Width(), static_cast<int>(std::floor(src.x + src.width))) - 1;
+    const int maxTy = std::min(texture.Height(), static_cast<int>(std::floor(src.y + src.height))) - 1;
     if (maxTx < minTx || maxTy < minTy) return;
 
+    const bool white = t.r == t.a && t.g == t.a && t.b == t.a;  // a plain alpha, or no tint at all
+    if (IsPixelExact(texture, src, quad)) {
+        BlitExact(texture, src, quad, t, b);
+        return;
+    }
+    // Texel coordinates in 16.16 fixed point, stepped along each row.
+    constexpr float One = 65536.0f;
+    const float sx = src.width * One, sy = src.height * One;
+    const int stepX = static_cast<int>(inv.m00 * sx), stepY = static_cast<int>(inv.m10 * sy);
+    const int loX = minTx << 16, hiX = maxTx << 16, loY = minTy << 16, hiY = maxTy << 16;
     for (int y = b.y0; y < b.y1; ++y) {
         const float dy = y + 0.5f - quad.origin.y;
         const float dx0 = b.x0 + 0.5f - quad.origin.x;
-        float u = inv.m00 * dx0 + inv.m01 * dy;
-        float v = inv.m10 * dx0 + inv.m11 * dy;
-        Pixel* row = &_target.At(0, y);
-        for (int x = b.x0; x < b.x1; ++x, u += inv.m00, v += inv.m10) {
-            if (u < 0.0f || u >= 1.0f || v < 0.0f || v >= 1.0f) continue;
-            const float tx = std::clamp(src.x + u * src.width - 0.5f, minTx, maxTx);
-            const float ty = std::clamp(src.y + v * src.height - 0.5f, minTy, maxTy);
-            const int x0 = static_cast<int>(tx), y0 = static_cast<int>(ty);
-            const int x1 = std::min(x0 + 1, static_cast<int>(maxTx)), y1 = std::min(y0 + 1, static_cast<int>(maxTy));
-            const int fx = static_cast<int>((tx - x0) * 256.0f), fy = static_cast<int>((ty - y0) * 256.0f);
-            const Pixel& p00 = texture.At(x0, y0);
-            const Pixel& p10 = texture.At(x1, y0);
-            const Pixel& p01 = texture.At(x0, y1);
-            const Pixel& p11 = texture.At(x1, y1);
-            const int w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w01 = (256 - fx) * fy, w11 = fx * fy;
-            auto mix = [&](std::uint8_t Pixel::*c) {
-                return (p00.*c * w00 + p10.*c * w10 + p01.*c * w01 + p11.*c * w11) >> 16;
-            };
-            const int sa = mix(&Pixel::a);
-            if (sa == 0) continue;
-            const int a = (sa * t.a) >> 8;
-            if (a == 0) continue;
-            BlendOver(row[x], (mix(&Pixel::r) * t.r) >> 8, (mix(&Pixel::g) * t.g) >> 8, (mix(&Pixel::b) * t.b) >> 8,
-                      a);
+        const float u0 = inv.m00 * dx0 + inv.m01 * dy;
+        const float v0 = inv.m10 * dx0 + inv.m11 * dy;
+        int k0 = 0, k1 = b.x1 - b.x0;
+        if (!SpanInside(u0, inv.m00, k0, k1) || !SpanInside(v0, inv.m10, k0, k1)) continue;
+        int tx = static_cast<int>((src.x + (u0 + inv.m00 * k0) * src.width) * One) - 32768;
+        int ty = static_cast<int>((src.y + (v0 + inv.m10 * k0) * src.height) * One) - 32768;
+        Pixel* out = &_target.At(b.x0 + k0, y);
+        for (int k = k0; k < k1; ++k, tx += stepX, ty += stepY, ++out) {
+            const int cx = std::clamp(tx, loX, hiX), cy = std::clamp(ty, loY, hiY);
+            const int x0 = cx >> 16, y0 = cy >> 16;
+            const int x1 = std::min(x0 + 1, maxTx), y1 = std::min(y0 + 1, maxTy);
+            const std::uint32_t p00 = Packed(texture.At(x0, y0)), p10 = Packed(texture.At(x1, y0));
+            const std::uint32_t p01 = Packed(texture.At(x0, y1)), p11 = Packed(texture.At(x1, y1));
+            if ((p00 | p10 | p01 | p11) == 0) continue;
+            const std::uint32_t fx = static_cast<std::uint32_t>(cx >> 8) & 0xff;
+            const std::uint32_t fy = static_cast<std::uint32_t>(cy >> 8) & 0xff;
+            std::uint32_t source = Lerp(Lerp(p00, p10, fx), Lerp(p01, p11, fx), fy);
+            if (!white) source = TintPixel(source, t);
+            else if (t.a < 256) source = Scale(source, static_cast<std::uint32_t>(t.a));
+            if ((source >> 24) != 0) BlendPacked(*out, source);
         }
     }
+}
+
+bool SoftwareRenderer::IsPixelExact(const Texture&, TexelRect src, const Quad& q) {
+    // Unrotated, unscaled and on whole pixels: text lines, mostly. Each texel lands on one pixel.
+    return q.axisX.y == 0.0f && q.axisY.x == 0.0f && q.axisX.x == src.width && q.axisY.y == src.height &&
+           q.origin.x == std::floor(q.origin.x) && q.origin.y == std::floor(q.origin.y) &&
+           src.x == std::floor(src.x) && src.y == std::floor(src.y) && src.width == std::floor(src.width) &&
+           src.height == std::floor(src.height);
+}
+
+void SoftwareRenderer::BlitExact(const Texture& texture, TexelRect src, const Quad& q, const Tint& t, const Bounds& b) {
+    const int offsetX = static_cast<int>(src.x) - static_cast<int>(q.origin.x);
+    const int offsetY = static_cast<int>(src.y) - static_cast<int>(q.origin.y);
+    for (int y = b.y0; y < b.y1; ++y) {
+        const int ty = y + offsetY;
+        if (ty < 0 || ty >= texture.Height()) continue;
+        Pixel* out = &_target.At(b.x0, y);
+        for (int x = b.x0; x < b.x1; ++x, ++out) {
+            const int tx = x + offsetX;
+            if (tx < 0 || tx >= texture.Width()) continue;
+            const Pixel& p = texture.At(tx, ty);
+            if (p.a == 0) continue;
+            BlendOver(*out, (p.r * t.r) >> 8, (p.g * t.g) >> 8, (p.b * t.b) >> 8, (p.a * t.a) >> 8);
+        }
+    }
+}
+
+// Narrows [k0, k1) to the steps k at which start + k * step lies in [0, 1).
+bool SoftwareRenderer::SpanInside(float start, float step, int& k0, int& k1) {
+    if (step == 0.0f) return start >= 0.0f && start < 1.0f && k0 < k1;
+    float a = (0.0f - start) / step, c = (1.0f - start) / step;
+    if (a > c) std::swap(a, c);
+    k0 = std::max(k0, static_cast<int>(std::ceil(a - 1e-4f)));
+    k1 = std::min(k1, static_cast<int>(std::ceil(c - 1e-4f)));
+    return k0 < k1;
 }
 
 }  // namespace Engine

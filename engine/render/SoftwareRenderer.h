@@ -47,11 +47,19 @@ public:
     // Maps a region of a texture onto a parallelogram, sampled bilinearly, multiplied by a tint.
     void DrawTexture(const Texture& texture, TexelRect source, const Quad& quad, Color tint);
 
+    // Integer tint and alpha, 0..256 (premultiplied).
+    struct Tint {
+        int r, g, b, a;
+    };
+
 private:
     struct Bounds {
         int x0, y0, x1, y1;
     };
     bool ClipBounds(const Quad& quad, Bounds& bounds) const;
+    static bool IsPixelExact(const Texture& texture, TexelRect source, const Quad& quad);
+    void BlitExact(const Texture& texture, TexelRect source, const Quad& quad, const Tint& tint, const Bounds& bounds);
+    static bool SpanInside(float start, float step, int& k0, int& k1);
 
     Texture& _target;
     bool _clipped = false;
