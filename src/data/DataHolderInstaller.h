@@ -15,11 +15,17 @@ template <typename TInstaller>
 class DataHolderInstaller : public Engine::IInstaller {
 public:
     void Install(Engine::DiContainer& container) override {
+        BindRegistry(container);
+        BindAll(container);
+    }
+
+    // One registry per container, whichever installer needs it first.
+    static void BindRegistry(Engine::DiContainer& container) {
+        if (container.HasBinding<RegistryHolder>()) return;
         container.Bind<IHoldersRegistry, RegistryHolder>()
             .template To<RegistryHolder>()
             .template Construct<std::shared_ptr<ILocalDataProvider>>()
             .AsSingle();
-        BindAll(container);
     }
 
     // Binds the extra contracts, THolder and DataHolder<TData> to one THolder, made (and loaded) when the container
