@@ -18,6 +18,14 @@ int Step(int step) {
     return Major[static_cast<std::size_t>(step - octave * 7)] + 12 * octave;
 }
 
+// Keeps a note at or below `ceiling` by whole octaves, so high chords and motifs never turn shrill.
+int Below(int midi, int ceiling) {
+    while (midi > ceiling) {
+        midi -= 12;
+    }
+    return midi;
+}
+
 struct TrackPlan {
     int root;                  // MIDI note of the key
     double bpm;
@@ -79,7 +87,7 @@ std::vector<float> RenderTrack(const TrackPlan& plan) {
         }
         for (int e = 0; e < 8; ++e) {
             const int tone = arpeggio[plan.lively ? 1 : 0][e];
-            s.Note(t0 + e * beat / 2, Synth::MidiToHz(note(0, tone)), beat * 0.3, e % 2 == 0 ? 0.15f : 0.11f,
+            s.Note(t0 + e * beat / 2, Synth::MidiToHz(Below(note(0, tone), 84)), beat * 0.3, e % 2 == 0 ? 0.15f : 0.11f,
                    arpVoice);
         }
         // Percussion.
@@ -108,7 +116,7 @@ std::vector<float> RenderTrack(const TrackPlan& plan) {
             }
             const int chord = plan.chords[static_cast<std::size_t>(barIndex)];
             const double start = bar * phrase * 2 + m.start * beat / 2;
-            const double hz = Synth::MidiToHz(plan.root + 12 + Step(chord + m.step));
+            const double hz = Synth::MidiToHz(Below(plan.root + 12 + Step(chord + m.step), 86));
             s.Note(start, hz, m.length * beat / 2 * 0.8, 0.24f, leadVoice);
             if (!plan.lively) {
                 s.Note(start, hz * 2, m.length * beat / 2 * 0.5, 0.03f, Voice::Sine);
