@@ -43,7 +43,8 @@ public:
         return added;
     }
 
-    // Runs the installers, injects the scene's objects, builds the container, wakes the objects, runs Initialize.
+    // Binds the scene itself (services that make objects resolve it), runs the installers, injects the scene's
+    // objects, creates the container's eager and role objects, wakes the objects, then runs Initialize.
     void Start();
     // Cancels the token, disposes the container, then destroys the objects (OnDisable/OnDestroy).
     void End();
