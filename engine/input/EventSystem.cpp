@@ -9,7 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/PointerEvents.h"
-#include "engine/render/ScreenMetrics.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/UiLayout.h"
@@ -67,7 +67,7 @@ std::unordered_map<std::int64_t, EventSystem::Press>& EventSystem::Presses() {
 void EventSystem::Reset() { Presses().clear(); }
 
 EventSystem::Hit EventSystem::HitTest(Vector2 screenPoint) {
-    const Vector2Int screen = ScreenMetrics::Size();
+    const Vector2Int screen = Screen::size();
     const Camera* camera = Camera::main();
 
     std::vector<Canvas*> canvases;

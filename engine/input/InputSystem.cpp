@@ -2,12 +2,12 @@
 
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
-#include "engine/render/ScreenMetrics.h"
+#include "engine/platform/Screen.h"
 
 namespace Engine {
 
 void InputSystem::OnFrame(const PlatformEvents& events, Vector2Int screenSize) {
-    ScreenMetrics::SetSize(screenSize);
+    Screen::SetSize(screenSize);
     Input::BeginFrame(events, screenSize);
     EventSystem::Process();
 }

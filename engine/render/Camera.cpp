@@ -1,6 +1,6 @@
 #include "engine/render/Camera.h"
 
-#include "engine/render/ScreenMetrics.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
@@ -11,12 +11,13 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-int Camera::pixelWidth() const { return ScreenMetrics::Size().x; }
-int Camera::pixelHeight() const { return ScreenMetrics::Size().y; }
+int Camera::pixelWidth() const { return Screen::size().x; }
+int Camera::pixelHeight() const { return Screen::size().y; }
 
 float Camera::PixelsPerUnit() const {
     const float size = orthographicSize > 1e-4f ? orthographicSize : 1e-4f;
-    return pixelHeight() / (2.0f * size);
+    const int height = pixelHeight();
+    return height > 0 ? height / (2.0f * size) : 1.0f;  // no screen yet: any scale, but never a division by zero
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {

@@ -7,7 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/ScreenMetrics.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/UiLayout.h"
@@ -64,7 +64,12 @@ Vector2 FrameRenderer::WorldToTarget(const Camera& camera, Vector3 world, int ta
 
 void FrameRenderer::Draw(Texture& frame) {
     const Vector2Int size{frame.Width(), frame.Height()};
-    ScreenMetrics::SetSize(size);
+    // Cameras and canvases map to the frame being drawn; a screenshot of another size leaves the screen as it was.
+    struct ScreenForFrame {
+        Vector2Int previous = Screen::size();
+        explicit ScreenForFrame(Vector2Int frame) { Screen::SetSize(frame); }
+        ~ScreenForFrame() { Screen::SetSize(previous); }
+    } screenForFrame(size);
     SoftwareRenderer renderer(frame);
     const Camera* camera = Camera::main();
     renderer.Clear(camera ? camera->backgroundColor : Color::Black());

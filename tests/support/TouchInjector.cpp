@@ -9,7 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/RectTransform.h"
-#include "engine/render/ScreenMetrics.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/UiLayout.h"
 #include "engine/scene/GameObject.h"
 
@@ -76,7 +76,7 @@ Engine::Vector2 TouchInjector::ScreenPointOf(Engine::GameObject& object) {
                                               ? c->transform().parent()->gameObject().GetComponentInParent<Engine::Canvas>()
                                               : nullptr)
                 root = c;
-            Engine::UiLayout::Build(*root, Engine::ScreenMetrics::Size(), Engine::Camera::main());
+            Engine::UiLayout::Build(*root, Engine::Screen::size(), Engine::Camera::main());
         }
         const Engine::Rect r = rt->rect();
         const Engine::Vector3 centre = rt->TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0.0f});

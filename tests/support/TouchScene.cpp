@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/ScreenMetrics.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/DestroyQueue.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -19,7 +19,7 @@ TouchScene::TouchScene(Engine::Vector2Int screen) : _screen(screen) {
     scenes.LoadScene("TouchScene");
     scenes.ApplyPendingLoad();
     Engine::SdlImages::InstallGraphics();
-    Engine::ScreenMetrics::SetSize(screen);
+    Engine::Screen::SetSize(screen);
     Engine::InputSystem::Reset();
     Engine::Time::Reset();
 }
@@ -40,7 +40,7 @@ void TouchScene::EndFrame() { Engine::DestroyQueue::Instance().Flush(); }
 
 void TouchScene::SetScreen(Engine::Vector2Int screen) {
     _screen = screen;
-    Engine::ScreenMetrics::SetSize(screen);
+    Engine::Screen::SetSize(screen);
 }
 
 }  // namespace TestSupport
