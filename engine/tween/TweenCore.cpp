@@ -85,12 +85,14 @@ void TweenCore::Rewind() {
 }
 
 void TweenCore::Kill(bool complete) {
-    if (_ended) return;
+    if (_ended || _completing) return;  // an OnUpdate that kills again while the end is shown must not start over
     if (complete && IsLinkAlive()) {
+        _completing = true;
         if (!_atEnd) {
             RenderEnd();
             if (!_ended) Complete();
         }
+        _completing = false;
         if (_ended) return;
     }
     End();

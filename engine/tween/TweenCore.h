@@ -93,6 +93,7 @@ private:
     bool _rendered = false;
     bool _atEnd = false;
     bool _ended = false;
+    bool _completing = false;
     std::weak_ptr<bool> _link;
     std::function<void()> _onComplete;
     std::function<void()> _onUpdate;

@@ -140,11 +140,14 @@ TEST_F(TaskTest, ResetTearsDownForgottenAwaitChainsWithoutRunningThem) {
 
 TEST_F(TaskTest, HeldTaskOutlivesResetAndIsFreedByItsHandle) {
     int destroyed = 0;
-    auto held = WaitForever(&destroyed);
+    auto held = [](int* count) -> Task<> {
+        FrameProbe probe{count};
+        co_await WaitForever(count);
+    }(&destroyed);
     Engine::TaskScheduler::Instance().Reset();
     EXPECT_EQ(destroyed, 0);  // still owned by `held`
     held = Task<>();
-    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(destroyed, 2);  // with the child it was awaiting
 }
 
 TEST_F(TaskTest, HasOneAwaiterAtATime) {

@@ -119,6 +119,16 @@ TEST_F(TweenManagerTest, KillStopsWhereItIsOrJumpsToTheEnd) {
     }
 }
 
+TEST_F(TweenManagerTest, KillCompletingFromItsOwnUpdateCompletesOnce) {
+    float value = 0.0f;
+    int completions = 0;
+    Tween tween = FloatTween(value, 1.0f, 1.0f);
+    tween.OnUpdate([&] { tween.Kill(true); }).OnComplete([&] { ++completions; });
+    Frame(0.25f);
+    EXPECT_EQ(value, 1.0f);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(TweenManagerTest, LinkedTweenStopsSilentlyWhenItsTargetDies) {
     auto target = std::make_unique<Target>();
     bool completed = false;
