@@ -51,17 +51,18 @@ void GameController::Initialize() {
 }
 
 void GameController::LoadGame() {
-    if (_gameDataController && _gameDataController->LoadGameData().HasUnits())
-        SpawnPrevGame();
+    const std::optional<GameData> saved =
+        _gameDataController ? std::optional<GameData>(_gameDataController->LoadGameData()) : std::nullopt;
+    if (saved && saved->HasUnits())
+        SpawnPrevGame(*saved->DataUnits);
     else
         SpawnOnNewGame();
     UpdateTotalScore();
     _gameEvents.Init.Raise();
 }
 
-void GameController::SpawnPrevGame() {
-    const GameData data = _gameDataController->LoadGameData();
-    for (const GameUnitData& unit : *data.DataUnits) _gameUnitMap.Spawn(unit, false);
+void GameController::SpawnPrevGame(const std::vector<GameUnitData>& units) {
+    for (const GameUnitData& unit : units) _gameUnitMap.Spawn(unit, false);
 }
 
 void GameController::SpawnOnNewGame() {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/tasks/CancellationToken.h"
 #include "engine/tasks/Task.h"
 #include "src/game/board/GameSwipeDirection.h"
+#include "src/game/board/GameUnitData.h"
 
 namespace Core::Audio {
 class AudioSystem;
@@ -58,7 +60,7 @@ public:
 private:
     void LoadGame();
     void SpawnOnNewGame();
-    void SpawnPrevGame();
+    void SpawnPrevGame(const std::vector<GameUnitData>& units);
     Engine::Task<void> Swipe(GameSwipeDirection direction);
     int GetNextScore() const;
     void SpawnOnFreeCell(int score);
