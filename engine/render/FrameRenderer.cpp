@@ -70,7 +70,7 @@ void FrameRenderer::Draw(Texture& frame) {
         explicit ScreenForFrame(Vector2Int frame) { Screen::SetSize(frame); }
         ~ScreenForFrame() { Screen::SetSize(previous); }
     } screenForFrame(size);
-    SoftwareRenderer renderer(frame);
+    SoftwareRenderer renderer(frame, SoftwareRenderer::Mode::Deferred);
     const Camera* camera = Camera::main();
     renderer.Clear(camera ? camera->backgroundColor : Color::Black());
 
@@ -107,6 +107,7 @@ void FrameRenderer::Draw(Texture& frame) {
                std::tuple(SortingLayers::Order(b->sortingLayerName), b->sortingOrder, b->CreationIndex());
     });
     for (Canvas* canvas : screenCanvases) DrawUi(renderer, UiLayout::Build(*canvas, size, camera));
+    renderer.Flush();
 }
 
 }  // namespace Engine

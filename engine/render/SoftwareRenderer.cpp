@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <bit>
+#include <thread>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -79,7 +81,10 @@ Inverse Invert(const Quad& q) {
 
 }  // namespace
 
-void SoftwareRenderer::Clear(Color color) { _target.Fill(Texture::Premultiply(color)); }
+void SoftwareRenderer::Clear(Color color) {
+    _commands.clear();  // whatever was recorded would be painted over anyway
+    _target.Fill(Texture::Premultiply(color));
+}
 
 void SoftwareRenderer::SetClip(int x0, int y0, int x1, int y1) {
     _clipped = true;
@@ -111,7 +116,51 @@ bool SoftwareRenderer::ClipBounds(const Quad& q, Bounds& b) const {
     return b.x0 < b.x1 && b.y0 < b.y1;
 }
 
+void SoftwareRenderer::DrawTexture(std::shared_ptr<const Texture> texture, TexelRect source, const Quad& quad,
+                                   Color tint) {
+    if (!texture) return;
+    if (_mode == Mode::Immediate) {
+        DrawTexture(*texture, source, quad, tint);
+        return;
+    }
+    const Texture* raw = texture.get();
+    _commands.push_back({raw, std::move(texture), source, quad, tint, _clipped, _clip});
+}
+
+void SoftwareRenderer::Run(const Command& c) {
+    if (c.texture)
+        DrawTexture(*c.texture, c.source, c.quad, c.color);
+    else
+        FillQuad(c.quad, c.color);
+}
+
+void SoftwareRenderer::Flush() {
+    if (_commands.empty()) return;
+    const std::vector<Command> commands = std::exchange(_commands, {});
+    const int height = _target.Height(), width = _target.Width();
+    // Bands of at least 64 rows, at most four threads: enough to keep a window smooth on a shared machine.
+    const int hardware = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int bands = std::clamp(std::min(hardware, height / 64), 1, 4);
+    auto drawBand = [&](int band) {
+        SoftwareRenderer part(_target);
+        const int y0 = height * band / bands, y1 = height * (band + 1) / bands;
+        for (const Command& c : commands) {
+            const Bounds clip = c.clipped ? c.clip : Bounds{0, 0, width, height};
+            part.SetClip(clip.x0, std::max(clip.y0, y0), clip.x1, std::min(clip.y1, y1));
+            part.Run(c);
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (int band = 1; band < bands; ++band) helpers.emplace_back(drawBand, band);
+    drawBand(0);
+    for (std::thread& helper : helpers) helper.join();
+}
+
 void SoftwareRenderer::FillQuad(const Quad& quad, Color color) {
+    if (_mode == Mode::Deferred) {
+        _commands.push_back({nullptr, nullptr, {}, quad, color, _clipped, _clip});
+        return;
+    }
     const Tint t = ToTint(color);
     if (t.a == 0) return;
     Bounds b{};
@@ -132,6 +181,10 @@ void SoftwareRenderer::FillQuad(const Quad& quad, Color color) {
 }
 
 void SoftwareRenderer::DrawTexture(const Texture& texture, TexelRect src, const Quad& quad, Color tint) {
+    if (_mode == Mode::Deferred) {
+        _commands.push_back({&texture, nullptr, src, quad, tint, _clipped, _clip});
+        return;
+    }
     const Tint t = ToTint(tint);
     if (t.a == 0 || texture.Width() == 0 || texture.Height() == 0 || src.width <= 0 || src.height <= 0) return;
     Bounds b{};
