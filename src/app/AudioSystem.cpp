@@ -7,7 +7,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/tasks/Delay.h"
-#include "engine/tasks/WaitUntil.h"
 #include "engine/tasks/Yield.h"
 #include "src/app/ApplicationSettingManager.h"
 
@@ -94,22 +93,20 @@ std::shared_ptr<Engine::AudioClip> AudioSystem::GetAudioClip(Sound sound) const 
 
 void AudioSystem::DetectEndAudio() { WatchEndOfTrack().Forget(); }
 
+// At most one watcher runs: a new one cancels the one before. That cancellation is seen at once, so there is nothing
+// to wait for. Locals sit at the top of the frame and no awaited value in a condition: GCC 12 mishandles both.
 Engine::Task<void> AudioSystem::WatchEndOfTrack() {
-    if (const auto previous = _cancellationToken) {
-        previous->Cancel();
-        co_await Engine::WaitUntil([previous] { return previous->IsCancellationRequested(); });
-    }
-    const auto mine = std::make_shared<Engine::CancellationTokenSource>();
+    std::shared_ptr<Engine::CancellationTokenSource> mine = std::make_shared<Engine::CancellationTokenSource>();
+    bool waited = true;
+    if (_cancellationToken) _cancellationToken->Cancel();
     _cancellationToken = mine;
     while (!mine->IsCancellationRequested()) {
-        if (ThemeSource().isPlaying()) {
-            // Kept in a local: GCC 12 mishandles an awaited temporary inside a condition.
-            const bool waited = co_await Engine::DelayOrCancelled(1000, Engine::DelayType::Game, mine->Token());
-            if (!waited) co_return;
-            continue;
+        if (!ThemeSource().isPlaying()) {
+            PlayMusic(_currentTheme);  // starts the next watcher, which ends this one
+            co_return;
         }
-        PlayMusic(_currentTheme);  // starts the next watcher, which ends this one
-        co_return;
+        waited = co_await Engine::DelayOrCancelled(1000, Engine::DelayType::Game, mine->Token());
+        if (!waited) co_return;
     }
 }
 
