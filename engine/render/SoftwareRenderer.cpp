@@ -129,7 +129,7 @@ void SoftwareRenderer::DrawTexture(std::shared_ptr<const Texture> texture, Texel
 
 void SoftwareRenderer::Run(const Command& c) {
     if (c.texture)
-        DrawTexture(*c.texture, c.source, c.quad, c.color);
+        Raster(*c.texture, c.source, c.quad, c.color);
     else
         FillQuad(c.quad, c.color);
 }
@@ -180,11 +180,25 @@ void SoftwareRenderer::FillQuad(const Quad& quad, Color color) {
     }
 }
 
-void SoftwareRenderer::DrawTexture(const Texture& texture, TexelRect src, const Quad& quad, Color tint) {
-    if (_mode == Mode::Deferred) {
-        _commands.push_back({&texture, nullptr, src, quad, tint, _clipped, _clip});
-        return;
+void SoftwareRenderer::DrawTexture(const Texture& original, TexelRect src, const Quad& quad, Color tint) {
+    // Shrunk to less than half its size, the picture is sampled from a smaller copy (chosen here, on the calling
+    // thread, so banded drawing only reads).
+    const float across = quad.axisX.Magnitude(), down = quad.axisY.Magnitude();
+    const float texelsPerPixel = across > 0 && down > 0 ? std::min(src.width / across, src.height / down) : 1.0f;
+    const int level = texelsPerPixel >= 2.0f ? std::min(8, static_cast<int>(std::floor(std::log2(texelsPerPixel)))) : 0;
+    const Texture& texture = original.Mip(level);
+    if (&texture != &original) {
+        const float kx = static_cast<float>(texture.Width()) / original.Width();
+        const float ky = static_cast<float>(texture.Height()) / original.Height();
+        src = {src.x * kx, src.y * ky, src.width * kx, src.height * ky};
     }
+    if (_mode == Mode::Deferred)
+        _commands.push_back({&texture, nullptr, src, quad, tint, _clipped, _clip});
+    else
+        Raster(texture, src, quad, tint);
+}
+
+void SoftwareRenderer::Raster(const Texture& texture, TexelRect src, const Quad& quad, Color tint) {
     const Tint t = ToTint(tint);
     if (t.a == 0 || texture.Width() == 0 || texture.Height() == 0 || src.width <= 0 || src.height <= 0) return;
     Bounds b{};

@@ -66,6 +66,8 @@ private:
         int x0, y0, x1, y1;
     };
     bool ClipBounds(const Quad& quad, Bounds& bounds) const;
+    // Draws at once, sampling this very texture (DrawTexture has picked the level).
+    void Raster(const Texture& texture, TexelRect source, const Quad& quad, Color tint);
     static bool IsPixelExact(const Texture& texture, TexelRect source, const Quad& quad);
     void BlitExact(const Texture& texture, TexelRect source, const Quad& quad, const Tint& tint, const Bounds& bounds);
     static bool SpanInside(float start, float step, int& k0, int& k1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,11 +44,17 @@ public:
 
     static Pixel Premultiply(Color color);
 
+    // The picture halved `level` times (box filtered), made on first use and kept; level 0 is the picture itself.
+    // Drawing far below a picture's size samples these so it does not shimmer. Made for pictures that no longer
+    // change (a pixel changed later is not seen in a level made before); not for use from several threads.
+    const Texture& Mip(int level) const;
+
 private:
     int _width;
     int _height;
     std::string _name;
     std::vector<Pixel> _pixels;
+    mutable std::vector<std::unique_ptr<Texture>> _mips;
 };
 
 }  // namespace Engine

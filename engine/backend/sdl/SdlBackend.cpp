@@ -9,6 +9,7 @@
 #include "engine/backend/sdl/MixerAudioDevice.h"
 #include "engine/backend/sdl/SdlImages.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/FrameRenderer.h"
 
 namespace Engine {
@@ -105,6 +106,14 @@ void SdlBackend::Translate(const SDL_Event& event, PlatformEvents& out) {
 }
 
 PlatformEvents SdlBackend::PollEvents() {
+    // The game asks for a screen that never sleeps; the desktop's screen saver follows that setting.
+    if (const int timeout = Screen::sleepTimeout(); timeout != _appliedSleepTimeout) {
+        _appliedSleepTimeout = timeout;
+        if (timeout == Screen::NeverSleep)
+            SDL_DisableScreenSaver();
+        else
+            SDL_EnableScreenSaver();
+    }
     PlatformEvents events;
     SDL_Event event;
     while (SDL_PollEvent(&event)) Translate(event, events);

@@ -48,6 +48,7 @@ private:
     bool _leftDown = false;
     std::unordered_map<std::int64_t, std::int64_t> _fingers;  // SDL finger id -> our pointer id
     std::uint64_t _lastFrameCounter = 0;
+    int _appliedSleepTimeout = 0;  // the screen-sleep setting last handed to SDL
 };
 
 }  // namespace Engine

@@ -129,7 +129,7 @@ TEST_F(HeadlessScreenshotTest, BoardAndInterfaceInPortraitAndLandscape) {
         const char* file;
         Vector2Int size;
         float cameraSize;
-    } cases[] = {{"board-portrait.png", {540, 960}, 6.0f}, {"board-landscape.png", {960, 540}, 3.4f}};
+    } cases[] = {{"board-portrait.png", {540, 960}, 8.5f}, {"board-landscape.png", {960, 540}, 3.0f}};  // the board camera's sizes for a 4x4 board
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         camera->orthographicSize = c.cameraSize;
