@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,9 +7,6 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "src/app/ApplicationSettingManager.h"
@@ -22,6 +18,7 @@
 #include "src/game/board/HintController.h"
 #include "src/game/board/IGameDataController.h"
 #include "src/game/board/TotalScoreHolder.h"
+#include "tests/src/app/PrefsFolder.h"
 #include "tests/src/game/board/BoardFixture.h"
 
 namespace Core::Game::Testing {
@@ -43,32 +40,10 @@ public:
     int saves = 0;
 };
 
-// Clean engine state around a test that steps frames and touches the preferences.
-class EngineState {
+// Clean engine state around a test that steps frames and touches the preferences, with a seeded random source.
+class EngineState : public Core::Testing::PrefsFolder {
 public:
-    EngineState() : _folder(std::filesystem::temp_directory_path() / ("board-test-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(_folder);
-        Engine::Application::SetDataDirectory(_folder);
-        Engine::PlayerPrefs::Discard();
-        Engine::Time::Reset();
-        Engine::TaskScheduler::Instance().Reset();
-        Engine::Random::Seed(2024);
-    }
-    ~EngineState() {
-        Engine::TaskScheduler::Instance().Reset();
-        Engine::PlayerPrefs::Discard();
-        std::filesystem::remove_all(_folder);
-    }
-    EngineState(const EngineState&) = delete;
-    EngineState& operator=(const EngineState&) = delete;
-
-    static void Frame() {
-        Engine::Time::Advance(1.0f / 60.0f);
-        Engine::TaskScheduler::Instance().Update();
-    }
-
-private:
-    std::filesystem::path _folder;
+    EngineState() { Engine::Random::Seed(2024); }
 };
 
 // A whole board of one game scene without its pictures: the map, the loop and everything the loop talks to.
