@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RectTransform.h"
+#include "engine/render/UiLayout.h"
 #include "engine/scene/GameObject.h"
 
 namespace Engine {
@@ -46,6 +49,12 @@ void Canvas::FitScreen(Vector2Int screen) {
     } else {
         transform().SetLocalPosition(centre);
     }
+}
+
+void Canvas::ForceUpdateCanvases() {
+    const std::vector<Canvas*> canvases = InstanceList<Canvas>::Items();
+    for (Canvas* canvas : canvases)
+        if (canvas->isActiveAndEnabled() && canvas->IsRoot()) UiLayout::Build(*canvas, Screen::size(), Camera::main());
 }
 
 }  // namespace Engine

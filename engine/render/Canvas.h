@@ -36,6 +36,8 @@ public:
     RectTransform* rectTransform() const;
     // Sizes and places the root rect for the screen (screen canvases only).
     void FitScreen(Vector2Int screen);
+    // Lays every root canvas out now, so UI positions read before the next frame are this frame's.
+    static void ForceUpdateCanvases();
 };
 
 }  // namespace Engine

@@ -36,6 +36,9 @@ public:
 
     // Stretches to fill the parent with no margins.
     void SetFill();
+    // A screen point (pixels, origin bottom left) in this element's own space, for elements of a screen canvas,
+    // whose world units are screen pixels.
+    Vector2 ScreenPointToLocalPoint(Vector2 screenPoint) const { return InverseTransformPoint(screenPoint).xy(); }
     // Places the element from its parent's rect (in the parent's own space); the canvas calls it top-down each frame.
     void Layout(const Rect& parentRect);
 

@@ -9,8 +9,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/RectTransform.h"
-#include "engine/platform/Screen.h"
-#include "engine/render/UiLayout.h"
 #include "engine/scene/GameObject.h"
 
 namespace TestSupport {
@@ -69,15 +67,7 @@ void TouchInjector::Drag(Engine::Vector2 from, Engine::Vector2 to, int steps) {
 
 Engine::Vector2 TouchInjector::ScreenPointOf(Engine::GameObject& object) {
     if (auto* rt = dynamic_cast<Engine::RectTransform*>(&object.transform())) {
-        // Lay the element's canvas out first so its rect is this frame's.
-        if (auto* canvas = object.GetComponentInParent<Engine::Canvas>()) {
-            Engine::Canvas* root = canvas;
-            for (auto* c = canvas; c; c = c->transform().parent()
-                                              ? c->transform().parent()->gameObject().GetComponentInParent<Engine::Canvas>()
-                                              : nullptr)
-                root = c;
-            Engine::UiLayout::Build(*root, Engine::Screen::size(), Engine::Camera::main());
-        }
+        Engine::Canvas::ForceUpdateCanvases();  // so its rect is this frame's
         const Engine::Rect r = rt->rect();
         const Engine::Vector3 centre = rt->TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0.0f});
         return centre.xy();
