@@ -13,12 +13,19 @@ struct CipherContextDeleter {
 };
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
 
+// Fetched once: looking the algorithm up again for every file costs more than enciphering it.
+const EVP_CIPHER* Aes256Cbc() {
+    static EVP_CIPHER* const cipher = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
+    if (!cipher) throw CryptoException("AES-256-CBC is not available.");
+    return cipher;
+}
+
 CipherContext NewContext(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv, bool encrypt) {
     if (key.size() != Crypto::KeySize) throw CryptoException("The key must be 32 bytes.");
     if (iv.size() != Crypto::BlockSize) throw CryptoException("The IV must be 16 bytes.");
     CipherContext context(EVP_CIPHER_CTX_new());
     if (!context ||
-        EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1) {
+        EVP_CipherInit_ex(context.get(), Aes256Cbc(), nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1) {
         throw CryptoException("The cipher could not be set up.");
     }
     return context;

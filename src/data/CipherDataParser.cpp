@@ -1,6 +1,7 @@
 #include "src/data/CipherDataParser.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "src/data/SaveFileException.h"
 #include "src/data/Utf8Text.h"
@@ -31,10 +32,10 @@ std::string CipherDataParser::DeserializeText(std::string_view path, std::span<c
 }
 
 Engine::Bytes CipherDataParser::EncryptAsync(std::span<const std::uint8_t> plainTextBytes, PassPhraseType type) {
-    Engine::Bytes buffer;
+    Engine::Bytes buffer(MagicSize + 1);
     buffer.reserve(MagicSize + 1 + (plainTextBytes.size() / Engine::Crypto::BlockSize + 1) * Engine::Crypto::BlockSize);
-    buffer.insert(buffer.end(), MAGIC().begin(), MAGIC().end());
-    buffer.push_back(static_cast<std::uint8_t>(static_cast<std::int32_t>(type) & 0xFF));
+    std::memcpy(buffer.data(), MAGIC().data(), MagicSize);
+    buffer[MagicSize] = static_cast<std::uint8_t>(static_cast<std::int32_t>(type) & 0xFF);
     Engine::Crypto::Aes256CbcEncrypt(plainTextBytes, _dataProtectionProvider->GetKey(type),
                                      _dataProtectionProvider->GetSalt(), buffer);
     return buffer;

@@ -64,9 +64,17 @@ public:
         const int slot = (_backupsIndex + 1) % MaxBackups();
         // A failed write (logged by the writer) leaves slot and copy alone, so the next use tries again and the
         // registry never names a slot that was not written.
-        if (!_localDataProvider->Save(_data, PathType::Persistent, std::to_string(slot), _folder)) return;
+        Engine::JsonUtility::Json json;
+        Engine::JsonUtility::Write(json, _data);
+        if (!_localDataProvider->SaveRecord(_typeName, Engine::JsonUtility::Dump(json), PathType::Persistent,
+                                            Postfix(slot), _folder)) {
+            return;
+        }
         SaveBackupIndex(slot);
-        _lastSavedData = Clone();
+        // The copy is read back from the JSON just written, as a load of that file would give it.
+        T copy{};
+        Engine::JsonUtility::Read(json, copy);
+        _lastSavedData = std::move(copy);
         for (IDataObserver<T>* observer : std::vector(_observers)) observer->Update(_data);
     }
 

@@ -9,13 +9,17 @@ LocalDataProvider::LocalDataProvider(std::shared_ptr<ILocalDataWriter> localData
     : _localDataWriter(std::move(localDataWriter)), _dataParser(std::move(dataParser)) {}
 
 std::string LocalDataProvider::GetPathFolder(std::string_view prefix) {
-    std::string folder = "/" + std::string(PathFolder);
-    if (!prefix.empty()) folder += "/" + std::string(prefix);
+    std::string folder;
+    folder.reserve(PathFolder.size() + prefix.size() + 2);
+    folder.append("/").append(PathFolder);
+    if (!prefix.empty()) folder.append("/").append(prefix);
     return folder;
 }
 
 std::string LocalDataProvider::GetPath(std::string_view typeName, std::string_view postfix, std::string_view prefix) {
-    return GetPathFolder(prefix) + "/" + std::string(typeName) + std::string(postfix) + ".data";
+    std::string path = GetPathFolder(prefix);
+    path.append("/").append(typeName).append(postfix).append(".data");
+    return path;
 }
 
 std::string LocalDataProvider::RecordPath(std::string_view typeName, std::string_view postfix,

@@ -15,8 +15,9 @@ namespace Core::Data {
 class TypeExtensions {
 public:
     template <typename T>
-    static std::string FormattedName() {
-        return Name<T>::Get();
+    static const std::string& FormattedName() {
+        static const std::string name = Name<T>::Get();
+        return name;
     }
 
     // The simple name of a mangled class name: namespaces, enclosing types and functions cut off.
