@@ -6,19 +6,28 @@
 
 namespace Engine {
 
+template <typename T>
+class Listed;
+
 // Every live instance of a drawable kind, in creation order. Drawables join in their constructor and leave in their
 // destructor, so the list never holds a freed object; whether one is drawn is asked each frame (active, enabled).
 template <typename T>
 class InstanceList {
 public:
-    static void Add(T* item) { Items().push_back(item); }
-    static void Remove(T* item) {
-        auto& items = Items();
-        items.erase(std::remove(items.begin(), items.end(), item), items.end());
-    }
-    static std::vector<T*>& Items() {
-        static std::vector<T*> items;
+    // A copy, so what a walk does (objects made or freed) never disturbs it.
+    static std::vector<T*> Items() {
+        std::vector<T*> items;
+        items.reserve(Entries().size());
+        for (Listed<T>* entry : Entries()) items.push_back(static_cast<T*>(entry));
         return items;
+    }
+
+private:
+    friend class Listed<T>;
+    // Held as the base: while an instance is being built or torn down it is not yet (or no longer) a T.
+    static std::vector<Listed<T>*>& Entries() {
+        static std::vector<Listed<T>*> entries;
+        return entries;
     }
 };
 
@@ -26,8 +35,11 @@ public:
 template <typename T>
 class Listed {
 public:
-    Listed() { InstanceList<T>::Add(static_cast<T*>(this)); }
-    ~Listed() { InstanceList<T>::Remove(static_cast<T*>(this)); }
+    Listed() { InstanceList<T>::Entries().push_back(this); }
+    ~Listed() {
+        auto& entries = InstanceList<T>::Entries();
+        entries.erase(std::remove(entries.begin(), entries.end(), this), entries.end());
+    }
     Listed(const Listed&) = delete;
     Listed& operator=(const Listed&) = delete;
     // Creation order, for a stable draw order among equals.
