@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/backend/sdl/SdlImages.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -34,22 +35,10 @@ _TTF_Font* SdlFontSource::Font(int pixelSize, bool bold) {
 std::shared_ptr<Texture> SdlFontSource::RenderLine(const std::string& utf8, int pixelSize, bool bold) {
     TTF_Font* font = Font(pixelSize, bold);
     if (!font || utf8.empty()) return nullptr;
+    // White glyphs: premultiplied, every channel carries the coverage.
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!rendered) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(rendered);
-    if (!rgba) return nullptr;
-    auto texture = std::make_shared<Texture>(rgba->w, rgba->h, utf8);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x) {
-            const std::uint8_t a = row[x * 4 + 3];
-            texture->At(x, y) = Pixel{a, a, a, a};  // white, premultiplied: coverage in every channel
-        }
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    auto texture = SdlImages::FromSurface(rendered, utf8);
+    if (rendered) SDL_FreeSurface(rendered);
     return texture;
 }
 

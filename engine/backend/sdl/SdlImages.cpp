@@ -12,16 +12,10 @@
 
 namespace Engine {
 
-std::shared_ptr<Texture> SdlImages::Load(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        Log::Error("Cannot read image " + path + ": " + IMG_GetError());
-        return nullptr;
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+std::shared_ptr<Texture> SdlImages::FromSurface(SDL_Surface* surface, std::string name) {
+    SDL_Surface* rgba = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (!rgba) return nullptr;
-    auto texture = std::make_shared<Texture>(rgba->w, rgba->h, path);
+    auto texture = std::make_shared<Texture>(rgba->w, rgba->h, std::move(name));
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
         const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
@@ -35,6 +29,17 @@ std::shared_ptr<Texture> SdlImages::Load(const std::string& path) {
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
+    return texture;
+}
+
+std::shared_ptr<Texture> SdlImages::Load(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        Log::Error("Cannot read image " + path + ": " + IMG_GetError());
+        return nullptr;
+    }
+    auto texture = FromSurface(loaded, path);
+    SDL_FreeSurface(loaded);
     return texture;
 }
 

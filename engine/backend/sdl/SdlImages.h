@@ -6,11 +6,16 @@
 #include "engine/core/Vector.h"
 #include "engine/render/Texture.h"
 
+struct SDL_Surface;
+
 namespace Engine {
 
 // Pictures in and out through SDL_image.
 class SdlImages {
 public:
+    // A surface of any format as a premultiplied texture; the surface stays the caller's. Null when it cannot be
+    // converted.
+    static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name);
     // Any format SDL_image reads; null when the file cannot be read.
     static std::shared_ptr<Texture> Load(const std::string& path);
     // Writes the texture as PNG (alpha divided out again); false with an error in the log on failure.
