@@ -45,18 +45,25 @@ void Input::BeginFrame(const PlatformEvents& events, Vector2Int screenSize) {
     }
     auto toScreen = [&](const PointerEvent& e) { return Vector2{e.x, static_cast<float>(screenSize.y) - e.y}; };
 
-    const std::vector<PendingUp> ups = std::exchange(s.deferredUps, {});
-    for (const PendingUp& up : ups)
-        if (Touch* t = Find(up.pointerId)) {
-            t->position = up.position;
-            t->phase = TouchPhase::Ended;
+    // Events held back from the last frame come first, in their order; a pointer with a held event holds back the
+    // rest of its events too, so each touch sees its presses and releases in order, one phase per frame.
+    std::vector<PointerEvent> queue = std::exchange(s.postponed, {});
+    queue.insert(queue.end(), events.pointers.begin(), events.pointers.end());
+    std::vector<std::int64_t> holding;
+    auto postpone = [&](const PointerEvent& e) {
+        s.postponed.push_back(e);
+        if (std::find(holding.begin(), holding.end(), e.pointerId) == holding.end()) holding.push_back(e.pointerId);
+    };
+    for (const PointerEvent& e : queue) {
+        if (std::find(holding.begin(), holding.end(), e.pointerId) != holding.end()) {
+            postpone(e);
+            continue;
         }
-
-    for (const PointerEvent& e : events.pointers) {
         Touch* touch = Find(e.pointerId);
         const Vector2 position = toScreen(e);
         switch (e.kind) {
             case PointerEvent::Kind::Down:
+                if (touch && touch->phase == TouchPhase::Ended) postpone(e);  // pressed again as it was released
                 if (touch) break;  // a second press of a pointer that is down already changes nothing
                 s.touches.push_back({e.pointerId, TouchPhase::Began, position, {}, position});
                 start.push_back(position);
@@ -67,7 +74,7 @@ void Input::BeginFrame(const PlatformEvents& events, Vector2Int screenSize) {
             case PointerEvent::Kind::Up:
                 if (!touch || touch->phase == TouchPhase::Ended) break;
                 if (touch->phase == TouchPhase::Began) {
-                    s.deferredUps.push_back({e.pointerId, position});
+                    postpone(e);  // pressed and released in one frame: the release shows next frame
                 } else {
                     touch->position = position;
                     touch->phase = TouchPhase::Ended;

@@ -33,13 +33,9 @@ public:
     static Vector2Int screenSize() { return State().screenSize; }
 
 private:
-    struct PendingUp {
-        std::int64_t pointerId;
-        Vector2 position;
-    };
     struct Data {
         std::vector<Touch> touches;
-        std::vector<PendingUp> deferredUps;  // a press and release inside one frame are seen over two frames
+        std::vector<PointerEvent> postponed;  // a press and release inside one frame are seen over two frames
         Vector2Int screenSize{};
         Vector2 mousePosition;
     };

@@ -70,6 +70,17 @@ TEST(Input, PressAndReleaseInOneFrameAreSeenOverTwoFrames) {
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    // A quick double click: release and the next press in one frame; the second press still begins a touch.
+    finger.Down({70, 60});
+    finger.Frame();
+    finger.Up({70, 60});
+    finger.Down({72, 60});
+    finger.Frame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    finger.Frame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position, (Vector2{72, 60}));
 }
 
 TEST(Input, FingersKeepTheirOwnIdsInTheOrderTheyWentDown) {
