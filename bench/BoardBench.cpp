@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -15,8 +16,9 @@
 namespace {
 
 using namespace Core::Game;
+using Clock = std::chrono::steady_clock;
 
-// A two-thirds full board with pairs to merge, the same for both sides; only the slide itself is timed.
+// A two-thirds full board with pairs to merge, the same for both sides.
 std::vector<int> Layout(int side) {
     std::vector<int> cells(static_cast<std::size_t>(side * side), 0);
     for (int i = 0; i < side * side; ++i)
@@ -64,17 +66,15 @@ void BM_ShiftUnits(benchmark::State& state) {
     BoardFixture fixture(side);
     GameUnitMap map(fixture.holder, fixture.factory, fixture.views);
     for (auto _ : state) {
-        state.PauseTiming();
         for (const auto& [cell, unit] : map.Units().ToList()) map.Remove(cell, true);
         for (int i = 0; i < side * side; ++i)
             if (const int value = layout[static_cast<std::size_t>(i)]) map.Spawn(value, {i % side, i / side}, false);
-        state.ResumeTiming();
         bool anyShift = false, anyMerge = false;
+        const auto start = Clock::now();
         map.ShiftUnits(GameSwipeDirection::Right, anyShift, anyMerge);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         benchmark::DoNotOptimize(anyMerge);
-        state.PauseTiming();
         Engine::TaskScheduler::Instance().Update();  // the views arrive
-        state.ResumeTiming();
     }
 }
 
@@ -83,11 +83,11 @@ void BM_PlainArraySlide(benchmark::State& state) {
     const std::vector<int> layout = Layout(side);
     std::vector<int> cells;
     for (auto _ : state) {
-        state.PauseTiming();
         cells = layout;
-        state.ResumeTiming();
+        const auto start = Clock::now();
         PlainSlideRight(cells, side);
         benchmark::DoNotOptimize(cells.data());
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
 }
 
@@ -138,8 +138,9 @@ void BM_PlainArrayTurn(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_ShiftUnits)->Arg(4)->Arg(6);
-BENCHMARK(BM_PlainArraySlide)->Arg(4)->Arg(6);
+// Only the slide is timed (manual time); refilling the board between rounds is not.
+BENCHMARK(BM_ShiftUnits)->Arg(4)->Arg(6)->UseManualTime();
+BENCHMARK(BM_PlainArraySlide)->Arg(4)->Arg(6)->UseManualTime();
 BENCHMARK(BM_GameControllerTurn);
 BENCHMARK(BM_PlainArrayTurn);
 

@@ -101,6 +101,7 @@ private:
     void CopyFrom(const SlotDictionary& other) {
         Clear();
         _slots.reserve(other._index.size());
+        _index.reserve(other._index.size());
         other.ForEach([this](const Key& key, const Value& value) { Add(key, value); });
     }
 
