@@ -1,6 +1,7 @@
 // A frame of 200 sprites and 50 text labels drawn by the software renderer, beside clearing the frame alone.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -78,14 +79,36 @@ void BM_ClearFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ClearFrame)->Unit(benchmark::kMillisecond);
 
+using Clock = std::chrono::steady_clock;
+
+// Seconds per clear of the frame alone, timed here too so the busy frame can be printed as a multiple of it.
+double ClearSeconds(Texture& frame) {
+    SoftwareRenderer renderer(frame);
+    constexpr int Rounds = 50;
+    const auto start = Clock::now();
+    for (int i = 0; i < Rounds; ++i) {
+        renderer.Clear(Color::Black());
+        benchmark::DoNotOptimize(frame.Data());
+    }
+    return std::chrono::duration<double>(Clock::now() - start).count() / Rounds;
+}
+
 void BM_DrawBusyFrame(benchmark::State& state) {
     BusyScene scene;
     Texture frame(FrameSize.x, FrameSize.y);
     FrameRenderer::Draw(frame);  // glyphs rendered once and cached, as in a running game
+    double drawing = 0.0;
     for (auto _ : state) {
+        const auto start = Clock::now();
         FrameRenderer::Draw(frame);
         benchmark::DoNotOptimize(frame.Data());
+        drawing += std::chrono::duration<double>(Clock::now() - start).count();
     }
+    const double perFrame = drawing / static_cast<double>(state.iterations());
+    const double clear = ClearSeconds(frame);
+    state.counters["frame_ms"] = perFrame * 1e3;
+    state.counters["clear_ms"] = clear * 1e3;
+    state.counters["x_clear"] = clear > 0 ? perFrame / clear : 0.0;
 }
 BENCHMARK(BM_DrawBusyFrame)->Unit(benchmark::kMillisecond);
 
