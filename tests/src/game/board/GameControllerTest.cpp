@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/core/BuildConfig.h"
 #include "tests/src/game/board/TurnFixture.h"
 
 namespace Core::Game {
@@ -209,6 +212,44 @@ TEST(GameController, DestroyRandomTakesTheFirstUnitsOfMapOrderButSparesChains) {
     turns.controller->DestroyRandom(3);
     EXPECT_EQ(turns.board.map->Units().Count(), 2u) << "two units or fewer are left alone";
     EXPECT_EQ(turns.saved.saves, 0) << "operations never save";
+}
+
+}  // namespace
+}  // namespace Core::Game
+
+namespace Core::Game {
+namespace {
+
+// Many seeded swipes on the classic board: whenever it rests, the view side holds exactly one view per unit, with
+// the unit's value, and the score never falls (nothing on a classic board takes worth away).
+TEST(GameController, ManySeededSwipesKeepViewsAndDataInStep) {
+    const auto setting = GameSetting::LoadFromFile(std::filesystem::path(Engine::BuildConfig::SourceDir) /
+                                                   "assets/ClassicGameSetting.json");
+    Turns turns(std::const_pointer_cast<GameSetting>(setting));
+    Engine::Random::Seed(99);
+    turns.controller->Initialize();
+    int games = 1;
+    int lastScore = 0;
+    for (int swipe = 0; swipe < 500; ++swipe) {
+        turns.Swipe(static_cast<GameSwipeDirection>(Engine::Random::Range(0, 4)));
+        ASSERT_GE(turns.score.TotalScore, lastScore);
+        lastScore = turns.score.TotalScore;
+        ASSERT_TRUE(turns.board.views.IsReady());
+        const auto views = turns.board.views.UnitViews();
+        ASSERT_EQ(views.size(), turns.board.map->Units().Count()) << "swipe " << swipe;
+        turns.board.map->Units().ForEach([&](const Cell& cell, const GameUnitData& unit) {
+            ASSERT_EQ(unit.GetCell(), cell);
+            ASSERT_EQ(turns.board.views.GetGameUnitView(cell).Data().Score, unit.Score) << "swipe " << swipe;
+        });
+        if (turns.fullMaps == games) {
+            // A new game on the same scene objects, as the classic end window's restart gives.
+            for (const auto& [cell, unit] : turns.board.map->Units().ToList()) turns.board.map->Remove(cell, true);
+            turns.board.map->Spawn(2, {0, 0}, true);
+            ++games;
+        }
+    }
+    EXPECT_EQ(turns.steps + turns.fullMaps, 500);
+    EXPECT_GT(turns.score.TotalScore, 0);
 }
 
 }  // namespace
