@@ -27,8 +27,6 @@ struct GameConfig {
     std::vector<BoosterType> excludeBoosters;
 };
 
-void to_json(nlohmann::ordered_json& json, const TileData& tile);
-void from_json(const nlohmann::ordered_json& json, TileData& tile);
 void to_json(nlohmann::ordered_json& json, const GameConfig& config);
 // Absent keys keep their defaults, so a setting written before a field existed still reads.
 void from_json(const nlohmann::ordered_json& json, GameConfig& config);

@@ -22,4 +22,22 @@ struct TileData {
     bool operator==(const TileData&) const = default;
 };
 
+template <typename Json>
+void to_json(Json& json, const TileData& tile) {
+    json = Json::object();
+    json["attributes"] = static_cast<int>(tile.attributes);
+    json["x"] = tile.x;
+    json["y"] = tile.y;
+    json["stageClean"] = tile.stageClean;
+}
+
+template <typename Json>
+void from_json(const Json& json, TileData& tile) {
+    tile = TileData{};
+    tile.attributes = static_cast<TileAttribute>(json.value("attributes", 0));
+    tile.x = json.value("x", 0);
+    tile.y = json.value("y", 0);
+    tile.stageClean = json.value("stageClean", 0);
+}
+
 }  // namespace Core::Game

@@ -67,6 +67,30 @@ TEST(GameSetting, TheClassicBoardAssetFitsTheRules) {
     EXPECT_EQ(nlohmann::ordered_json(again.GameConfig), written["GameConfig"]);
 }
 
+TEST(GameSetting, ReadsAndWritesEveryFieldInItsOrder) {
+    const char* text =
+        R"({"GameConfig":{"GameType":1,"Width":4,"Height":6,"StartSpawnUnitSetting":[{"value":2,"percentageSpawn":100.0}],)"
+        R"("SpawnUnitSetting":[{"value":2,"percentageSpawn":90.0},{"value":4,"percentageSpawn":100.0}],"SpawnScore":3,)"
+        R"("UnitMaxScore":4096,"MultipleCoefficient":3,)"
+        R"("CustomSpawn":[{"Score":8,"X":1,"Y":2,"StageClean":2,"attributes":8}],)"
+        R"("CustomTiles":[{"attributes":1,"x":3,"y":5,"stageClean":4}],"excludeBoosters":[1,5]}})";
+    GameSetting setting;
+    setting.Read(nlohmann::ordered_json::parse(text));
+    const GameConfig& config = setting.GameConfig;
+    EXPECT_EQ(config.GameType, GameType::Mission);
+    EXPECT_EQ(config.SpawnUnitSetting[1], (SpawnUnitSetting{4, 100.0f}));
+    EXPECT_EQ(config.MultipleCoefficient, 3);
+    ASSERT_EQ(config.CustomSpawn.size(), 1u);
+    EXPECT_EQ(Testing::FormatUnit(config.CustomSpawn[0]), "8k2");
+    ASSERT_EQ(config.CustomTiles.size(), 1u);
+    EXPECT_TRUE(config.CustomTiles[0].HasAttribute(TileAttribute::Cleanable));
+    EXPECT_EQ(config.excludeBoosters, (std::vector<BoosterType>{BoosterType::Undo, BoosterType::RandomPlacing}));
+
+    nlohmann::ordered_json written;
+    setting.Write(written);
+    EXPECT_EQ(written.dump(), nlohmann::ordered_json::parse(text).dump());
+}
+
 TEST(GameSetting, AMissingFileNamesItsPath) {
     try {
         GameSetting::LoadFromFile("/nonexistent/Board.json");
