@@ -85,12 +85,11 @@ TEST_F(DataHolderTest, SavesRotateThroughTheThreeSlots) {
     EXPECT_EQ(Make<GemDataHolder>()->Data().Amount, 3);
 }
 
-TEST_F(DataHolderTest, APendingSaveIsWrittenWhenItsHolderGoes) {
+TEST_F(DataHolderTest, PendingWritesAreDoneWhenTheirOwnersGo) {
     auto board = Make<GameDataHolder>();
     board->Data().Score = 64;
     board.reset();  // its scene ended before the next update step
-    Step();
-    Relaunch();
+    Relaunch();     // and the application with it: the registry write still pending is done too
     EXPECT_EQ(Make<GameDataHolder>()->Data().Score, 64);
 }
 
