@@ -9,7 +9,7 @@ std::vector<std::shared_ptr<Engine::AudioClip>> ReadClips(const nlohmann::ordere
     std::vector<std::shared_ptr<Engine::AudioClip>> clips;
     if (const auto it = entry.find("audioClip"); it != entry.end() && it->is_array())
         for (const auto& name : *it)
-            if (auto clip = loadClip(name.get<std::string>())) clips.push_back(std::move(clip));
+            clips.push_back(loadClip(name.get<std::string>()));
     return clips;
 }
 

@@ -32,7 +32,8 @@ struct AudioData {
     std::vector<SoundClip> soundClips;
     std::vector<ThemeClip> theme;
 
-    // Reads the asset; each clip file name goes through loadClip, and a clip that does not load is left out.
+    // Reads the asset; each clip file name goes through loadClip. A clip that does not load stays as an empty entry,
+    // so its place in a playlist is kept and playing it is silent.
     static AudioData FromJson(const nlohmann::ordered_json& json, const ClipLoader& loadClip);
 };
 

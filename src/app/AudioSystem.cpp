@@ -28,7 +28,8 @@ void AudioSystem::PlaySound(Sound sound) {
 
 void AudioSystem::PlaySoundWithMusicFading(Sound sound) {
     auto clip = GetAudioClip(sound);
-    if (auto* source = _soundsSource.Get()) source->PlayOneShot(clip);
+    auto* source = _soundsSource.Get();
+    if (clip && source) source->PlayOneShot(clip);
 }
 
 void AudioSystem::PlayMusic(Theme music) {

@@ -30,14 +30,15 @@ TEST(AudioData, TheAssetCoversEverySoundAndBothThemes) {
     EXPECT_EQ(data.theme[0].audioClip[0]->Name(), "music/ClassicGameBackgroundTheme/0.wav");
 }
 
-TEST(AudioData, AClipThatDoesNotLoadIsLeftOut) {
+TEST(AudioData, AClipThatDoesNotLoadKeepsItsPlaceEmpty) {
     const auto json = nlohmann::ordered_json::parse(
         R"({"soundClips":[{"sound":1,"audioClip":["a.wav","missing.wav"]}],"theme":[{"sound":2,"audioClip":[]}]})");
     const AudioData data = AudioData::FromJson(json, [](const std::string& name) {
         return name == "missing.wav" ? nullptr : std::make_shared<Engine::AudioClip>(name, 1.0);
     });
     ASSERT_EQ(data.soundClips.size(), 1u);
-    EXPECT_EQ(data.soundClips[0].audioClip.size(), 1u);
+    ASSERT_EQ(data.soundClips[0].audioClip.size(), 2u);
+    EXPECT_EQ(data.soundClips[0].audioClip[1], nullptr);
     EXPECT_EQ(data.theme[0].sound, Theme::MissionGameBackgroundTheme);
     EXPECT_TRUE(data.theme[0].audioClip.empty());
 }

@@ -93,5 +93,18 @@ TEST(AudioSystem, EffectsFollowTheSoundSwitchUnlessForced) {
     EXPECT_THROW(s.audio->PlaySound(Sound::Fireworks), std::runtime_error) << "no entry in the asset";
 }
 
+TEST(AudioSystem, ATrackThatDidNotLoadPlaysNothingAndStartsNoWatcher) {
+    Speakers s;
+    AudioData data;
+    data.theme.push_back({Theme::ClassicGameBackgroundTheme, {nullptr}});
+    data.soundClips.push_back({Sound::MenuClick, {nullptr}});
+    s.audio->SetEditorFields(std::move(data), s.sounds, s.music);
+    s.audio->PlayMusic(Theme::ClassicGameBackgroundTheme);
+    EXPECT_FALSE(s.music->isPlaying());
+    EXPECT_EQ(Engine::TaskScheduler::Instance().PendingCount(), 0u);
+    s.audio->PlaySound(Sound::MenuClick);
+    EXPECT_EQ(s.sounds->PlayingOneShots(), 0);
+}
+
 }  // namespace
 }  // namespace Core::Audio
