@@ -25,6 +25,8 @@ public:
     bool HasClip(const std::string& name) const;
     // Stops the clip playing and starts this one; an unknown name is reported and changes nothing.
     bool Play(const std::string& name);
+    // Plays the first clip added (the default one); false when there is none.
+    bool Play();
     void Stop();
     bool isPlaying() const { return _current.IsActive(); }
     bool IsPlaying(const std::string& name) const { return isPlaying() && _currentName == name; }

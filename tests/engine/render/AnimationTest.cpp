@@ -50,8 +50,10 @@ TEST_F(AnimationTest, FadeInAndOutOnACanvasGroupAndPausedGameTime) {
     animation.AddClip(AnimationClip::Fade("FadeIn", 0, 1, 0.2f));
     animation.AddClip(AnimationClip::Fade("FadeOut", 1, 0, 0.2f));
     EXPECT_FALSE(animation.Play("Wobble"));
+    EXPECT_EQ(group.alpha, 1.0f);  // an unknown clip changes nothing
 
-    ASSERT_TRUE(animation.Play("FadeIn"));
+    ASSERT_TRUE(animation.Play());  // the first clip is the default
+    EXPECT_TRUE(animation.IsPlaying("FadeIn"));
     Time::SetTimeScale(0.0f);
     Frames(10);
     EXPECT_EQ(group.alpha, 0.0f);  // game time stands still
