@@ -5,6 +5,9 @@
 #include <string>
 
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/Presentation.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlImages.h"
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
 #include "engine/platform/Application.h"
@@ -20,7 +23,10 @@ struct Options {
     bool headless = false;
     std::optional<int> frames;
     std::optional<Engine::Vector2Int> window;
+    std::optional<std::string> screenshot;
 };
+
+constexpr Engine::Vector2Int WindowSize{540, 960};
 
 Engine::CommandLine Flags() {
     Engine::CommandLine flags;
@@ -28,13 +34,28 @@ Engine::CommandLine Flags() {
         .Value("--data-dir", "DIR", "keep saves and preferences in DIR")
         .Flag("--headless", "no window and no sound")
         .Value("--frames", "N", "run N frames and exit")
-        .Value("--window", "WxH", "the window's first size in pixels");
+        .Value("--window", "WxH", "the window's first size in pixels")
+        .Value("--screenshot", "FILE", "after the last frame, save it as a PNG picture");
     return flags;
 }
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "isomerge: %s (see isomerge --help)\n", message.c_str());
     return BadUsage;
+}
+
+// A window when there is a display, else the headless twin so the game still runs (and says why).
+std::unique_ptr<Engine::IBackend> CreateBackend(const Options& options) {
+    if (!options.headless) {
+        try {
+            return std::make_unique<Engine::SdlBackend>(options.window.value_or(WindowSize));
+        } catch (const std::exception& e) {
+            Engine::Log::Warning(std::string("No window, running headless: ") + e.what());
+        }
+    }
+    auto backend = std::make_unique<Engine::HeadlessBackend>(options.window.value_or(Engine::HeadlessBackend::DefaultSize));
+    backend->SetPaced(!options.frames);
+    return backend;
 }
 
 }  // namespace
@@ -56,16 +77,19 @@ int main(int argc, char** argv) {
         options.window = Engine::CommandLine::ParseSize(*text);
         if (!options.window) return Fail("--window needs WIDTHxHEIGHT in pixels, not '" + *text + "'");
     }
+    if (auto file = flags.Get("--screenshot")) {
+        if (file->empty()) return Fail("--screenshot needs a file name");
+        options.screenshot = *file;
+    }
     if (auto folder = flags.Get("--data-dir")) {
         if (folder->empty()) return Fail("--data-dir needs a folder");
         Engine::Application::SetDataDirectory(*folder);
     }
 
     try {
-        // Until the SDL window is wired in, every run is headless.
-        Engine::HeadlessBackend backend(options.window.value_or(Engine::HeadlessBackend::DefaultSize));
-        backend.SetPaced(!options.frames);
-        Engine::FrameLoop loop(backend);
+        std::unique_ptr<Engine::IBackend> backend = CreateBackend(options);
+        Engine::FrameLoop loop(*backend);
+        Engine::Presentation presentation(loop);
 
         auto& scenes = Engine::SceneManager::Instance();
         auto project = std::make_shared<Engine::DiContainer>();
@@ -75,6 +99,9 @@ int main(int argc, char** argv) {
         scenes.LoadScene("InitScene");
 
         loop.Run(options.frames ? *options.frames : -1);
+        if (options.screenshot && !Engine::SdlImages::SaveScreenshot(*options.screenshot, backend->ScreenSize())) {
+            Engine::Log::Error("Could not save the screenshot to " + *options.screenshot);
+        }
         Engine::FrameLoop::Shutdown();
     } catch (const std::exception& e) {
         Engine::Log::Exception(e);
