@@ -14,6 +14,8 @@ class TaskFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Time::Reset();
+        // The scheduler takes the thread that first reaches it as the main thread: make that this one.
+        Engine::TaskScheduler::Instance().Reset();
         _previousSink = Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view message) {
             if (level >= Engine::LogLevel::Warning) logged.emplace_back(message);
         });
