@@ -14,6 +14,7 @@
 #include "engine/platform/CommandLine.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
+#include "src/app/ProjectContext.h"
 
 namespace {
 
@@ -94,9 +95,10 @@ int main(int argc, char** argv) {
         auto& scenes = Engine::SceneManager::Instance();
         auto project = std::make_shared<Engine::DiContainer>();
         scenes.SetProjectContainer(project);
-        scenes.RegisterScene("InitScene", [](Engine::Scene&) {});
+        Core::ProjectContext::Install(*project);
+        Core::ProjectContext::RegisterScenes();
         project->Build();
-        scenes.LoadScene("InitScene");
+        scenes.LoadScene(Core::ProjectContext::FirstScene());
 
         loop.Run(options.frames ? *options.frames : -1);
         if (options.screenshot && !Engine::SdlImages::SaveScreenshot(*options.screenshot, backend->ScreenSize())) {
