@@ -1,0 +1,37 @@
+#include "src/meta/CollectionHandler.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "src/game/board/GameEvents.h"
+#include "src/game/board/GameUnitMap.h"
+#include "src/meta/CollectionDataHolder.h"
+
+namespace Core::CollectionSystem {
+
+CollectionHandler::CollectionHandler(CollectionDataHolder& collectionDataHolder, Game::GameUnitMap& gameUnitMap,
+                                     Game::GameEvents& gameEvents)
+    : _collectionDataHolder(collectionDataHolder),
+      _gameUnitMap(gameUnitMap),
+      _gameEvents(gameEvents),
+      _currentCollectionConfig(collectionDataHolder.GetCurrentCollectionConfig()) {
+    _stepSubscription = _gameEvents.Step.Subscribe([this] { OnStep(); });
+}
+
+void CollectionHandler::OnStep() {
+    std::optional<int> highest;
+    _gameUnitMap.Units().ForEach([&highest](const Game::Cell&, const Game::GameUnitData& unit) {
+        highest = std::max(highest.value_or(unit.Score), unit.Score);
+    });
+    // A turn always leaves units on the board; an empty one has nothing to open.
+    if (!highest) return;
+    _collectionDataHolder.OpenCard(_currentCollectionConfig.Type, *highest);
+}
+
+void CollectionHandler::Dispose() {
+    if (_stepSubscription == 0) return;
+    _gameEvents.Step.Unsubscribe(_stepSubscription);
+    _stepSubscription = 0;
+}
+
+}  // namespace Core::CollectionSystem
