@@ -18,6 +18,8 @@
 #include "src/game/board/HintController.h"
 #include "src/game/board/IGameDataController.h"
 #include "src/game/board/TotalScoreHolder.h"
+#include "src/meta/CollectionDataHolder.h"
+#include "src/meta/CollectionHandler.h"
 
 namespace DI {
 namespace {
@@ -64,6 +66,10 @@ void CoreGameInstaller::Install(Engine::DiContainer& container) {
     container.Bind<GameController>().FromMethod(&MakeGameController).AsSingle().NonLazy();
     BindInitializable<GameController>(container);
     container.Bind<TotalScoreHolder>().AsSingle().NonLazy();
+    container.Bind<Engine::IDisposable, Core::CollectionSystem::CollectionHandler>()
+        .To<Core::CollectionSystem::CollectionHandler>()
+        .Construct<Core::CollectionSystem::CollectionDataHolder&, GameUnitMap&, GameEvents&>()
+        .AsSingle();
     container.Bind<HintController>().AsSingle().NonLazy();
     container.Bind<GameEvents>().AsSingle();
     container.BindInstance(*_fields._audioSystem);

@@ -5,11 +5,15 @@
 #include "src/app/Const.h"
 #include "src/app/GameSceneBuilder.h"
 #include "src/app/InitSceneBuilder.h"
+#include "src/app/ProjectAssetInstaller.h"
 #include "src/app/ProjectInstaller.h"
 
 namespace Core {
 
-void ProjectContext::Install(Engine::DiContainer& project) { project.Install<DI::ProjectInstaller>(); }
+void ProjectContext::Install(Engine::DiContainer& project) {
+    project.Install<DI::ProjectInstaller>();
+    project.Install<ProjectAssetInstaller>();
+}
 
 void ProjectContext::RegisterScenes() {
     auto& scenes = Engine::SceneManager::Instance();
