@@ -1,10 +1,18 @@
 #include "src/game/board/GameUnitViewController.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tasks/Yield.h"
+#include "src/app/ApplicationSettingManager.h"
+#include "src/game/board/GameGrid.h"
+#include "src/game/board/GameUnitDataFactory.h"
+#include "src/game/board/GameUnitView.h"
+#include "src/game/board/GameUnitViewFactory.h"
+#include "src/game/board/HintController.h"
 
 namespace Core::Game {
 
@@ -14,88 +22,115 @@ std::string CellText(Cell cell) { return "[" + std::to_string(cell.X) + ", " + s
 
 }  // namespace
 
-GameUnitViewController::GameUnitViewController(const GameUnitDataFactory& gameUnitDataFactory)
-    : _gameUnitDataFactory(gameUnitDataFactory) {}
-
-GameUnitViewController::~GameUnitViewController() { _lifetime.Cancel(); }
+GameUnitViewController::GameUnitViewController(GameGrid& gameGrid, HintController& hintController,
+                                               ApplicationSettingManager& applicationSettingManager,
+                                               GameUnitViewFactory& gameUnitViewFactory,
+                                               const GameUnitDataFactory& gameUnitDataFactory)
+    : _gameGrid(gameGrid),
+      _hintController(hintController),
+      _applicationSettingManager(applicationSettingManager),
+      _gameUnitViewFactory(gameUnitViewFactory),
+      _gameUnitDataFactory(gameUnitDataFactory) {}
 
 void GameUnitViewController::Add(const GameUnitData& data) {
-    _gameUnitsView[data.GetCell()] = std::make_unique<GameUnitView>(data);
+    GameUnitView& view = _gameUnitViewFactory.Create(data);
+    _gameUnitsView.Set(data.GetCell(), &view);
+    _gameGrid.ShowUnit(view, data.GetCell());
 }
 
-void GameUnitViewController::Remove(Cell cell, bool /*destroy*/) {
-    if (_gameUnitsView.erase(cell) == 0) Engine::Log::Error("Async controller and view! Can not remove " + CellText(cell));
+void GameUnitViewController::Remove(Cell cell, bool destroy) {
+    const auto* found = _gameUnitsView.Find(cell);
+    if (!found) {
+        Engine::Log::Error("Async controller and view! Can not remove " + CellText(cell));
+        return;
+    }
+    const Engine::WeakRef<GameUnitView> view = *found;
+    _gameUnitsView.Remove(cell);
+    if (destroy && view) AsyncDestroy(*view);
 }
 
 void GameUnitViewController::Move(Cell from, Cell to) {
-    const auto it = _gameUnitsView.find(from);
-    if (it == _gameUnitsView.end()) {
+    const auto* found = _gameUnitsView.Find(from);
+    if (!found || !*found) {
         Engine::Log::Error("Async controller and view! Can not move " + CellText(from));
         return;
     }
-    auto view = std::move(it->second);
-    _gameUnitsView.erase(it);
-    _gameUnitsView[to] = std::move(view);
+    GameUnitView& view = **found;
+    _gameUnitsView.Remove(from);
+    _gameUnitsView.Set(to, &view);
     ++_movingUnits;
-    ++_pendingMoves;
-    ScheduleArrival();
+    _gameGrid.MoveUnit(to, view, [this, alive = LivenessToken()](GameUnitView&) {
+        if (const auto controller = alive.lock(); controller && *controller) --_movingUnits;
+    });
 }
 
 void GameUnitViewController::Multiple(Cell from, Cell to, int targetScore) {
-    if (!_gameUnitsView.contains(from) || !_gameUnitsView.contains(to)) {
+    const auto* moving = _gameUnitsView.Find(from);
+    const auto* target = _gameUnitsView.Find(to);
+    if (!moving || !*moving || !target || !*target) {
         Engine::Log::Error("Async controller and view! Can not multiple " + CellText(from));
         return;
     }
     ++_movingUnits;
-    _pendingMerges.push_back({to, targetScore});
-    ScheduleArrival();
+    _gameGrid.MoveUnit(to, **moving,
+                       [this, alive = LivenessToken(), target = *target, to, targetScore](GameUnitView& arrived) {
+                           if (const auto controller = alive.lock(); controller && *controller)
+                               OnMergeLanded(arrived, target, to, targetScore);
+                       });
 }
 
-void GameUnitViewController::ScheduleArrival() {
-    if (_arrivalScheduled) return;
-    _arrivalScheduled = true;
-    ArriveNextStep().Forget();
-}
-
-Engine::Task<void> GameUnitViewController::ArriveNextStep() {
-    // Kept in a local: GCC 12 mishandles an awaited temporary inside a condition.
-    const bool arrived = co_await Engine::YieldOrCancelled(_lifetime.Token());
-    if (arrived) FinishSlides();
-}
-
-void GameUnitViewController::FinishSlides() {
-    _arrivalScheduled = false;
-    _movingUnits -= static_cast<int>(_pendingMoves);
-    _pendingMoves = 0;
-    auto landing = std::move(_pendingMerges);
-    _pendingMerges.clear();
-    for (const PendingMerge& merge : landing) {
-        --_movingUnits;
-        GameUnitData merged = _gameUnitDataFactory.Create();
-        merged.Score = merge.targetScore;
-        merged.SetPosition(merge.to);
-        Add(merged);
-        MultipleView.Raise(merge.to);
+void GameUnitViewController::OnMergeLanded(GameUnitView& moving, Engine::WeakRef<GameUnitView> target, Cell to,
+                                           int targetScore) {
+    --_movingUnits;
+    AsyncDestroy(moving);
+    if (target) AsyncDestroy(*target);
+    // The merged unit is a plain one: no fence, balloons or rubble.
+    GameUnitData merged = _gameUnitDataFactory.Create();
+    merged.Score = targetScore;
+    merged.SetPosition(to);
+    Add(merged);
+    MultipleView.Raise(to);
+    if (_applicationSettingManager.ShowNumber()) {
+        const Engine::Vector3 at = GetGameUnitView(to).transform().position();
+        _hintController.ShowHint(std::to_string(targetScore), {at.x, at.y});
     }
 }
 
 GameUnitView& GameUnitViewController::GetGameUnitView(Cell cell) const {
-    const auto it = _gameUnitsView.find(cell);
-    if (it == _gameUnitsView.end()) throw std::runtime_error("Async controller and view! Can not find view " + CellText(cell));
-    return *it->second;
+    const auto* found = _gameUnitsView.Find(cell);
+    if (!found || !*found)
+        throw std::runtime_error("Async controller and view! Can not find view " + CellText(cell));
+    return **found;
 }
 
 Cell GameUnitViewController::GetGameUnitView(const GameUnitView& view) const {
-    for (const auto& [cell, registered] : _gameUnitsView)
-        if (registered.get() == &view) return cell;
-    throw std::invalid_argument("Sequence contains no matching element");
+    std::optional<Cell> cell;
+    _gameUnitsView.ForEach([&](const Cell& at, const Engine::WeakRef<GameUnitView>& registered) {
+        if (!cell && registered.Get() == &view) cell = at;
+    });
+    if (!cell) throw std::invalid_argument("Sequence contains no matching element");
+    return *cell;
 }
 
 std::vector<GameUnitView*> GameUnitViewController::UnitViews() const {
     std::vector<GameUnitView*> views;
-    views.reserve(_gameUnitsView.size());
-    for (const auto& [cell, view] : _gameUnitsView) views.push_back(view.get());
+    views.reserve(_gameUnitsView.Count());
+    _gameUnitsView.ForEach([&views](const Cell&, const Engine::WeakRef<GameUnitView>& view) {
+        if (GameUnitView* alive = view.Get()) views.push_back(alive);
+    });
     return views;
+}
+
+void GameUnitViewController::AsyncDestroy(GameUnitView& view) { DestroyWhenResting(&view).Forget(); }
+
+Engine::Task<void> GameUnitViewController::DestroyWhenResting(Engine::WeakRef<GameUnitView> view) {
+    // Looked at once per frame at the update step, the first time on the next frame.
+    do {
+        co_await Engine::Yield();
+        if (!view) co_return;
+    } while (view->IsMoving());
+    view->RemoveFromGrid();
+    Engine::GameObject::Destroy(&view->gameObject());
 }
 
 }  // namespace Core::Game

@@ -5,10 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "src/app/ViewPool.h"
+#include "src/game/board/GameGrid.h"
 #include "src/game/board/GameSettingHolder.h"
 #include "src/game/board/GameUnitDataFactory.h"
 #include "src/game/board/GameUnitMap.h"
 #include "src/game/board/GameUnitViewController.h"
+#include "src/game/board/GameUnitViewFactory.h"
+#include "src/game/board/HintController.h"
+#include "tests/src/game/board/BoardStage.h"
 
 namespace Core::Game::Testing {
 
@@ -59,11 +64,23 @@ inline std::shared_ptr<GameSetting> MakeSetting(int width, int height, int maxSc
     return setting;
 }
 
-// A board with its plain view side, built from a setting.
+// A board with its view side on the shared stage, built from a setting. Unit views use the real unit template (its
+// pictures are there when the generated art is built).
 struct Board {
-    explicit Board(std::shared_ptr<GameSetting> setting) : views(factory) {
-        holder.SetSetting(std::move(setting));
+    explicit Board(std::shared_ptr<GameSetting> setting, GameUnitViewFactory::LookSource looks = {})
+        : settingHeld((holder.SetSetting(std::move(setting)), true)),
+          pool({stage->pools}, *stage->container, stage->sceneProvider),
+          grid(nullptr, groundRoot.transform(), holder, pool),
+          hints(*stage->hintCanvas, pool),
+          unitFactory(*stage->container, *unitTemplate, unitRoot.transform(), std::move(looks)),
+          views(grid, hints, stage->settings, unitFactory, factory) {
         map = std::make_unique<GameUnitMap>(holder, factory, views);
+    }
+
+    // Frames until every slide and merge has landed and the views that left are gone.
+    void Settle() {
+        for (int i = 0; i < 600 && !views.IsReady(); ++i) BoardStage::Frame();
+        BoardStage::Frame();
     }
 
     // Rows from the top (Y = height - 1) down; tokens separated by blanks, "." for an empty cell.
@@ -91,8 +108,17 @@ struct Board {
         return order;
     }
 
+    std::shared_ptr<BoardStage> stage = BoardStage::Shared();
     GameSettingHolder holder;
+    bool settingHeld;
     GameUnitDataFactory factory;
+    std::shared_ptr<Engine::Template> unitTemplate = BoardTemplates::GameUnitView();
+    Engine::GameObject& groundRoot = stage->scene.Create("Ground");
+    Engine::GameObject& unitRoot = stage->scene.Create("Units");
+    Views::ViewPool pool;
+    GameGrid grid;
+    HintController hints;
+    GameUnitViewFactory unitFactory;
     GameUnitViewController views;
     std::unique_ptr<GameUnitMap> map;
 };

@@ -173,7 +173,8 @@ TEST(GameController, SwipesDuringATurnAreDroppedAndOperationsWaitForIt) {
     turns.swipes.Swipe(GameSwipeDirection::Left);  // the same stroke's second direction
     turns.controller->Undo();
     EXPECT_EQ(turns.board.At({2, 0}), "2") << "the undo waits for the turn";
-    for (int i = 0; i < 5; ++i) Testing::EngineState::Frame();
+    turns.board.Settle();
+    for (int i = 0; i < 3; ++i) Testing::BoardStage::Frame();
     EXPECT_EQ(order, (std::vector<std::string>{"step"}));
     EXPECT_EQ(turns.board.Order(), (std::vector<std::string>{"4@3,0", "2@0,0"})) << "undone after the step";
     EXPECT_EQ(turns.controller->CountSteps(), 0);
@@ -198,7 +199,8 @@ TEST(GameController, OperationsRecountTheScoreAgainstTheLastSwipe) {
     auto increased = turns.controller->IncreaseBuildValue(eight);
     EXPECT_FALSE(increased.Result()) << "the highest unit cannot be raised";
 
-    const GameUnitView stranger(GameUnitData{});
+    Engine::GameObject strangerObject("Stranger");
+    const GameUnitView& stranger = strangerObject.AddComponent<GameUnitView>();
     auto failed = turns.controller->DestroyChoose(stranger);
     EXPECT_THROW(failed.Result(), std::invalid_argument);
 }

@@ -22,7 +22,7 @@ TEST(GameUnitMap, UndoBringsBackTheBoardBeforeTheLastSwipeEveryTime) {
     board.map->GetUnitByCell({0, 0}, before);
     bool anyShift = false, anyMerge = false;
     board.map->ShiftUnits(GameSwipeDirection::Right, anyShift, anyMerge);
-    board.views.FinishSlides();
+    board.Settle();
     board.map->Spawn(2, {0, 0}, true);
     EXPECT_EQ(board.Order(), (std::vector<std::string>{"2@2,0", "2@0,0", "8@3,0"}));
 

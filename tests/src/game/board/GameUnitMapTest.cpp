@@ -124,7 +124,7 @@ TEST(GameUnitMap, MergesLandingBesideCleanableUnitsStepThemDown) {
     // Nothing is cleaned before the merge lands.
     EXPECT_EQ(board.At({1, 2}), "2k2");
     EXPECT_FALSE(board.views.IsReady());
-    board.views.FinishSlides();
+    board.Settle();
     EXPECT_TRUE(board.views.IsReady());
     EXPECT_EQ(board.At({0, 1}), "4m");
     EXPECT_EQ(board.At({1, 2}), "2k2") << "on a diagonal of the merge";
@@ -134,7 +134,7 @@ TEST(GameUnitMap, MergesLandingBesideCleanableUnitsStepThemDown) {
     board.map->Spawn(4, {1, 1}, false);
     bool shift2 = false, merge2 = false;
     board.map->ShiftUnits(GameSwipeDirection::Right, shift2, merge2);  // the 4s meet at (3, 1)
-    board.views.FinishSlides();
+    board.Settle();
     EXPECT_EQ(board.At({3, 1}), "8m");
     EXPECT_EQ(board.At({3, 2}), ".") << "stage 0 is removed";
     EXPECT_EQ(board.At({3, 0}), "8");
@@ -149,7 +149,7 @@ TEST(GameUnitMap, TwoMergesBesideOneCleanableUnitStepItTwice) {
     });
     bool anyShift = false, anyMerge = false;
     board.map->ShiftUnits(GameSwipeDirection::Right, anyShift, anyMerge);
-    board.views.FinishSlides();
+    board.Settle();
     EXPECT_EQ(board.At({2, 1}), "8k0");
     EXPECT_EQ(board.views.GetGameUnitView({2, 1}).Data().StageClean, 0);
 }

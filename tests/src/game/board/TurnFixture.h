@@ -49,16 +49,9 @@ public:
 // A whole board of one game scene without its pictures: the map, the loop and everything the loop talks to.
 struct Turns {
     explicit Turns(std::shared_ptr<GameSetting> setting, bool classic = true) : board(std::move(setting)) {
-        auto& sounds = audioObject.AddComponent<Engine::AudioSource>();
-        auto& music = audioObject.AddComponent<Engine::AudioSource>();
-        audio = &audioObject.AddComponent<Audio::AudioSystem>();
-        Audio::AudioData data;
-        for (int s = 1; s <= 15; ++s)
-            data.soundClips.push_back({static_cast<Audio::Sound>(s), {std::make_shared<Engine::AudioClip>("s", 0.2)}});
-        audio->SetEditorFields(std::move(data), &sounds, &music);
-        audio->Constructor(settings);
         controller = std::make_unique<GameController>(swipes, board.holder, *board.map, board.views, score,
-                                                      classic ? &saved : nullptr, vibration, *audio, events, hints);
+                                                      classic ? &saved : nullptr, vibration, *board.stage->audio,
+                                                      events, board.hints);
         events.Step.Subscribe([this] { ++steps; });
         events.FullMap.Subscribe([this] { ++fullMaps; });
         events.UpdateTotalScoreEvent.Subscribe([this] { ++scoreEvents; });
@@ -67,20 +60,17 @@ struct Turns {
     // One swipe, then frames until the board is at rest and no turn is left.
     void Swipe(GameSwipeDirection direction) {
         swipes.Swipe(direction);
-        for (int i = 0; i < 10; ++i) EngineState::Frame();
+        board.Settle();
+        for (int i = 0; i < 2; ++i) BoardStage::Frame();
     }
 
     EngineState engine;
     Board board;
-    ApplicationSettingManager settings;
-    Engine::GameObject audioObject{"Audio"};
-    Audio::AudioSystem* audio = nullptr;
     GameSwipeController swipes;
     TotalScoreHolder score;
     MemoryGameData saved;
     RecordingVibration vibration;
     GameEvents events;
-    HintController hints;
     std::unique_ptr<GameController> controller;
     int steps = 0;
     int fullMaps = 0;
