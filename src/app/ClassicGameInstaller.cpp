@@ -6,6 +6,8 @@
 #include "src/game/board/GameDataHolder.h"
 #include "src/game/board/GameLoader.h"
 #include "src/game/board/GameSettingHolder.h"
+#include "src/game/board/DeviceOrientationDetect.h"
+#include "src/game/board/DeviceOrientationManager.h"
 #include "src/game/board/GameSwipeController.h"
 
 namespace DI {
@@ -14,10 +16,23 @@ using namespace Core::Game;
 
 void ClassicGameInstaller::Install(Engine::DiContainer& container) {
     container.Bind<GameLoader>().Construct<Core::SceneProvider&, GameSettingHolder&>().AsSingle();
-    container.Bind<GameSwipeController>().AsSingle().NonLazy();
+    BindInput(container);
     // The board's holder is made on first use and takes the project's store and slot registry.
     Core::Data::DataHolderInstaller<ClassicGameInstaller>::BindLazy<GameDataHolder, GameData, IGameDataController>(
         container);
+}
+
+void ClassicGameInstaller::BindInput(Engine::DiContainer& container) {
+    container.Bind<Engine::ITickable, GameSwipeController>().To<GameSwipeController>().AsSingle().NonLazy();
+    container.Bind<Engine::ITickable, Engine::IInitializable, DeviceOrientationDetect>()
+        .To<DeviceOrientationDetect>()
+        .AsSingle()
+        .NonLazy();
+    container.Bind<Engine::IInitializable, Engine::IDisposable, DeviceOrientationManager>()
+        .To<DeviceOrientationManager>()
+        .Construct<DeviceOrientationDetect&>()
+        .AsSingle()
+        .NonLazy();
 }
 
 }  // namespace DI

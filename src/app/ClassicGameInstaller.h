@@ -4,10 +4,13 @@
 
 namespace DI {
 
-// What the classic scene adds to the board: swipe input and the saved board.
+// What the classic scene adds to the board: swipe input, orientation and the saved board.
 class ClassicGameInstaller final : public Engine::IInstaller {
 public:
     void Install(Engine::DiContainer& container) override;
+
+    // The swipe input and the orientation detector and manager, made at once; the mission scene binds the same.
+    static void BindInput(Engine::DiContainer& container);
 };
 
 }  // namespace DI

@@ -1,7 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/di/IInstaller.h"
 
+namespace Engine {
+class RectTransform;
+class Template;
+class Transform;
+}  // namespace Engine
 namespace Core::Audio {
 class AudioSystem;
 }
@@ -14,13 +21,19 @@ namespace DI {
 // The board of both game scenes, in its binding order.
 class CoreGameInstaller final : public Engine::IInstaller {
 public:
-    // The scene's objects the installer binds, as an editor would set them on it.
+    // The scene's objects and templates the installer binds, as an editor would set them on it.
     struct Fields {
+        std::shared_ptr<const Engine::Template> _groundTile;
+        Engine::Transform* _rootGroundTiles = nullptr;
+        Engine::RectTransform* _hintCanvas = nullptr;
         Core::Audio::AudioSystem* _audioSystem = nullptr;
+        std::shared_ptr<const Engine::Template> _gameUnitView;
+        Engine::Transform* _rootGameUnitView = nullptr;
         Core::Game::GameMapDebug* _gameMapDebug = nullptr;
     };
 
-    explicit CoreGameInstaller(Fields fields) : _fields(fields) {}
+    // Throws when a field the board cannot do without is missing.
+    explicit CoreGameInstaller(Fields fields);
 
     void Install(Engine::DiContainer& container) override;
 

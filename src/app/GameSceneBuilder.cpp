@@ -7,6 +7,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/RectTransform.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/Scene.h"
 #include "src/app/ApplicationSettingManager.h"
@@ -15,8 +17,13 @@
 #include "src/app/ClassicGameInstaller.h"
 #include "src/app/CoreGameInstaller.h"
 #include "src/app/InjectHook.h"
+#include "src/app/SharedInstaller.h"
+#include "src/app/ViewPoolConfig.h"
+#include "src/game/board/BaseCamera.h"
+#include "src/game/board/BoardTemplates.h"
 #include "src/game/board/GameEvents.h"
 #include "src/game/board/GameMapDebug.h"
+#include "src/game/board/GameSettingHolder.h"
 #include "src/game/board/GameUnitMap.h"
 
 namespace Core {
@@ -34,8 +41,10 @@ Audio::AudioSystem& CreateAudio(Engine::Scene& scene) {
     auto& audio = object.AddComponent<Audio::AudioSystem>();
     const auto json = nlohmann::ordered_json::parse(Engine::Resources::LoadText("AudioData.json"));
     audio.SetEditorFields(Audio::AudioData::FromJson(json, &LoadClip), &sounds, &music);
-    object.AddComponent<InjectHook>([&audio](Engine::DiContainer& container) {
-        audio.Constructor(*container.ResolveLongLived<ApplicationSettingManager>());
+    object.AddComponent<InjectHook>([&audio](Engine::DiContainer& container) -> std::shared_ptr<void> {
+        auto settings = container.ResolveLongLived<ApplicationSettingManager>();
+        audio.Constructor(*settings);
+        return settings;
     });
     return audio;
 }
@@ -43,28 +52,48 @@ Audio::AudioSystem& CreateAudio(Engine::Scene& scene) {
 Game::GameMapDebug& CreateDebug(Engine::Scene& scene) {
     Engine::GameObject& object = scene.CreateObject("GameMapDebug");
     auto& debug = object.AddComponent<Game::GameMapDebug>();
-    object.AddComponent<InjectHook>([&debug](Engine::DiContainer& container) {
-        debug.Construct(*container.ResolveLongLived<Game::GameUnitMap>(),
-                        *container.ResolveLongLived<Game::GameEvents>());
+    object.AddComponent<InjectHook>([&debug](Engine::DiContainer& container) -> std::shared_ptr<void> {
+        auto services = std::make_shared<std::pair<std::shared_ptr<Game::GameUnitMap>, std::shared_ptr<Game::GameEvents>>>(
+            container.ResolveLongLived<Game::GameUnitMap>(), container.ResolveLongLived<Game::GameEvents>());
+        debug.Construct(*services->first, *services->second);
+        return services;
     });
     return debug;
 }
 
-void CreateCamera(Engine::Scene& scene) {
+// The board camera frames the board's height and size itself; x and z stay where the scene puts them.
+void CreateCamera(Engine::Scene& scene, const Game::GameConfig& config) {
     Engine::GameObject& object = scene.CreateObject("Main Camera");
-    object.transform().SetPosition({0, 2.5f, -10});
-    object.AddComponent<Engine::Camera>().orthographicSize = 10.5f;
+    object.transform().SetPosition({(config.Width - config.Height) * 0.5f, 0, -10});
+    object.AddComponent<Engine::Camera>();
+    object.AddComponent<Game::BaseCamera>();
+}
+
+// Merge hints and combo text float over the board on a screen canvas of their own.
+Engine::RectTransform& CreateHintCanvas(Engine::Scene& scene) {
+    Engine::GameObject& object = scene.CreateObject("HintCanvas");
+    auto& rect = object.ReplaceTransform<Engine::RectTransform>();
+    object.AddComponent<Engine::Canvas>().sortingOrder = 5;
+    return rect;
 }
 
 }  // namespace
 
 void GameSceneBuilder::Build(Engine::Scene& scene) {
-    Engine::SortingLayers::Define({"Default", "Ground", "Units", Const::UiLayer});
-    CreateCamera(scene);
+    Engine::SortingLayers::Define(
+        {"Default", Game::BoardTemplates::GroundLayer, Game::BoardTemplates::UnitsLayer, Const::UiLayer});
+    CreateCamera(scene, scene.Container().Resolve<Game::GameSettingHolder>()->Config());
     DI::CoreGameInstaller::Fields core;
+    core._groundTile = Game::BoardTemplates::GroundTile();
+    core._rootGroundTiles = &scene.CreateObject("GroundTiles").transform();
+    core._gameUnitView = Game::BoardTemplates::GameUnitView();
+    core._rootGameUnitView = &scene.CreateObject("GameUnits").transform();
+    core._hintCanvas = &CreateHintCanvas(scene);
     core._audioSystem = &CreateAudio(scene);
     core._gameMapDebug = &CreateDebug(scene);
-    scene.AddInstaller<DI::CoreGameInstaller>(core);
+    scene.AddInstaller<DI::SharedInstaller>(
+        Views::ViewPoolConfig::Load("GameViewPoolConfig", &Game::BoardTemplates::PooledView));
+    scene.AddInstaller<DI::CoreGameInstaller>(std::move(core));
     scene.AddInstaller<DI::ClassicGameInstaller>();
 }
 

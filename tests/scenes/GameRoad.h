@@ -1,0 +1,92 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/Scene.h"
+#include "src/app/Const.h"
+#include "src/app/ProjectContext.h"
+#include "src/game/board/GameSwipeDirection.h"
+#include "src/game/board/GameEvents.h"
+#include "src/game/board/GameUnitMap.h"
+#include "src/game/board/GameUnitViewController.h"
+#include "support/TestHost.h"
+#include "support/TouchInjector.h"
+
+namespace Scenes::Testing {
+
+// The whole program on the headless host: the project container and the game's scenes, started from the first scene.
+class GameRoad {
+public:
+    GameRoad() {
+        Core::ProjectContext::Install(host.ProjectContainer());
+        Core::ProjectContext::RegisterScenes();
+    }
+
+    // Builds the project container (the caller may resolve from it first) and runs until the classic board is up.
+    void Start() {
+        host.Boot(Core::ProjectContext::FirstScene());
+        ASSERT_TRUE(host.StepUntil([this] { return InGameScene(); }, 10)) << "start-up never reached the board";
+    }
+
+    bool InGameScene() { return host.ActiveScene().name() == Core::Const::GameScene; }
+
+    template <typename T>
+    T& Scene() {
+        return *host.ActiveScene().Container().Resolve<T>();
+    }
+
+    // The units in map order as "score@x,y".
+    std::vector<std::string> Units() {
+        std::vector<std::string> order;
+        Scene<Core::Game::GameUnitMap>().Units().ForEach([&order](const Core::Game::Cell& cell, const auto& unit) {
+            order.push_back(std::to_string(unit.Score) + "@" + std::to_string(cell.X) + "," + std::to_string(cell.Y));
+        });
+        return order;
+    }
+
+    // A finger stroke across the middle of the screen in the board's direction (its +X runs to the upper right,
+    // its +Y to the upper left).
+    void Swipe(Core::Game::GameSwipeDirection direction) {
+        using Core::Game::GameSwipeDirection;
+        const Engine::Vector2Int size = host.Backend().ScreenSize();
+        const Engine::Vector2 centre{size.x * 0.5f, size.y * 0.5f};
+        const float x = direction == GameSwipeDirection::Right || direction == GameSwipeDirection::Down ? 1.0f : -1.0f;
+        const float y = direction == GameSwipeDirection::Up || direction == GameSwipeDirection::Right ? 1.0f : -1.0f;
+        finger->Drag(centre, centre + Engine::Vector2{x * 90.0f, y * 60.0f}, 3);
+    }
+
+    enum class TurnEnd { Step, FullMap, None };
+
+    // One stroke, then frames until its turn has ended and the board is at rest again (views that merged away are
+    // destroyed at the update after that). What ended the turn, or None when no turn ended within two seconds.
+    TurnEnd Play(Core::Game::GameSwipeDirection direction) {
+        auto& events = Scene<Core::Game::GameEvents>();
+        auto& views = Scene<Core::Game::GameUnitViewController>();
+        int steps = 0;
+        int fullMaps = 0;
+        Engine::ScopedSubscription onStep(events.Step, [&steps] { ++steps; });
+        Engine::ScopedSubscription onFull(events.FullMap, [&fullMaps] { ++fullMaps; });
+        Swipe(direction);
+        const bool ended = host.StepUntil([&] { return steps + fullMaps > 0 && views.IsReady(); }, 120);
+        host.StepFrames(2);
+        EXPECT_LE(steps + fullMaps, 1) << "one stroke is one turn";
+        if (!ended) return TurnEnd::None;
+        return steps ? TurnEnd::Step : TurnEnd::FullMap;
+    }
+
+    Engine::Testing::TestHost host;
+    std::unique_ptr<TestSupport::TouchInjector> finger = std::make_unique<TestSupport::TouchInjector>(host);
+};
+
+// Keeps a data folder's saves past the host that wrote them, as a quit and a new start of the program would.
+inline void CopySaves(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::filesystem::copy(from / "AppData", to / "AppData",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace Scenes::Testing
