@@ -1,5 +1,6 @@
 #include "engine/scene/FrameLoop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 
@@ -70,7 +71,7 @@ void FrameLoop::RunFrame(float frameSeconds) {
     PlayerPrefs::SaveIfChanged();
 }
 
-std::int64_t FrameLoop::Run(std::int64_t maxFrames, double targetFrameSeconds) {
+std::int64_t FrameLoop::Run(std::int64_t maxFrames, double targetFrameSeconds, FrameTiming timing) {
     using Clock = std::chrono::steady_clock;
     std::int64_t frames = 0;
     auto last = Clock::now();
@@ -81,7 +82,9 @@ std::int64_t FrameLoop::Run(std::int64_t maxFrames, double targetFrameSeconds) {
         ++frames;
         _backend.WaitForNextFrame(targetFrameSeconds);
         const auto now = Clock::now();
-        elapsed = std::chrono::duration<float>(now - last).count();
+        if (timing == FrameTiming::Real) {
+            elapsed = std::min(std::chrono::duration<float>(now - last).count(), MaxFrameSeconds);
+        }
         last = now;
     }
     return frames;

@@ -12,6 +12,10 @@ namespace Engine {
 //   Start for new components; container ticks (scene, then project); Update; the task scheduler's update step;
 //   tweens, then Animate (animations, particles); LateUpdate; Draw, then the backend presents;
 //   end of frame: deferred destroys, and changed preferences are written.
+// How Run measures a frame: by the clock, or as exactly one target frame (a headless run of N frames then shows the
+// same game however fast the machine is).
+enum class FrameTiming { Real, Fixed };
+
 class FrameLoop {
 public:
     explicit FrameLoop(IBackend& backend);
@@ -28,8 +32,11 @@ public:
 
     // One frame that lasted `frameSeconds` (tests pass a fixed time).
     void RunFrame(float frameSeconds);
-    // Frames at the real pace until Application::Quit, or until `maxFrames` have run when it is not negative.
-    std::int64_t Run(std::int64_t maxFrames, double targetFrameSeconds = 1.0 / 60.0);
+    // Frames until Application::Quit, or until `maxFrames` have run when it is not negative.
+    std::int64_t Run(std::int64_t maxFrames, double targetFrameSeconds = 1.0 / 60.0,
+                     FrameTiming timing = FrameTiming::Real);
+    // A stalled frame (a dragged window, a debugger) counts at most this long, so nothing jumps across the board.
+    static constexpr float MaxFrameSeconds = 0.25f;
     // The application's end: the active scene ends, then the project container is disposed.
     static void Shutdown();
 
