@@ -28,6 +28,7 @@ struct Options {
 };
 
 constexpr Engine::Vector2Int WindowSize{540, 960};
+constexpr double TargetFrameSeconds = 1.0 / 60.0;
 
 Engine::CommandLine Flags() {
     Engine::CommandLine flags;
@@ -100,7 +101,11 @@ int main(int argc, char** argv) {
         project->Build();
         scenes.LoadScene(Core::ProjectContext::FirstScene());
 
-        loop.Run(options.frames ? *options.frames : -1);
+        // A headless run of N frames steps one target frame at a time, so it shows the same game however fast the
+        // machine runs it (a screenshot after N frames sees finished animations).
+        const bool fixedSteps = options.frames && dynamic_cast<Engine::HeadlessBackend*>(backend.get()) != nullptr;
+        loop.Run(options.frames ? *options.frames : -1, TargetFrameSeconds,
+                 fixedSteps ? Engine::FrameTiming::Fixed : Engine::FrameTiming::Real);
         if (options.screenshot && !Engine::SdlImages::SaveScreenshot(*options.screenshot, backend->ScreenSize())) {
             Engine::Log::Error("Could not save the screenshot to " + *options.screenshot);
         }
