@@ -2,17 +2,19 @@
 
 #include <array>
 #include <chrono>
-#include <memory>
+#include <cstdio>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "src/game/board/GameSettingHolder.h"
-#include "src/game/board/GameUnitDataFactory.h"
+#include "engine/tasks/TaskScheduler.h"
 #include "src/game/board/GameUnitMap.h"
-#include "src/game/board/GameUnitViewController.h"
+#include "tests/src/game/board/BoardFixture.h"
 #include "tests/src/game/board/TurnFixture.h"
 
-// The board's shift beside the plainest slide of the same boards: a flat array, one line at a time.
+// The board's shift and a whole turn, with real unit views on a headless scene, beside the plainest slide of the
+// same boards: a flat array, one line at a time.
 namespace {
 
 using namespace Core::Game;
@@ -46,35 +48,23 @@ void PlainSlideRight(std::vector<int>& cells, int side) {
     }
 }
 
-struct BoardFixture {
-    explicit BoardFixture(int side) : views(factory) {
-        auto setting = std::make_shared<GameSetting>();
-        setting->GameConfig.Width = side;
-        setting->GameConfig.Height = side;
-        setting->GameConfig.UnitMaxScore = 1 << 30;
-        setting->GameConfig.MultipleCoefficient = 2;
-        holder.SetSetting(setting);
-    }
-    GameSettingHolder holder;
-    GameUnitDataFactory factory;
-    GameUnitViewController views;
-};
-
 void BM_ShiftUnits(benchmark::State& state) {
     const int side = static_cast<int>(state.range(0));
     const std::vector<int> layout = Layout(side);
-    BoardFixture fixture(side);
-    GameUnitMap map(fixture.holder, fixture.factory, fixture.views);
+    Testing::EngineState engine;
+    Testing::Board board(Testing::MakeSetting(side, side, 1 << 30));
     for (auto _ : state) {
-        for (const auto& [cell, unit] : map.Units().ToList()) map.Remove(cell, true);
+        for (const auto& [cell, unit] : board.map->Units().ToList()) board.map->Remove(cell, true);
+        board.Settle();  // the views of the last round leave
         for (int i = 0; i < side * side; ++i)
-            if (const int value = layout[static_cast<std::size_t>(i)]) map.Spawn(value, {i % side, i / side}, false);
+            if (const int value = layout[static_cast<std::size_t>(i)])
+                board.map->Spawn(value, {i % side, i / side}, false);
         bool anyShift = false, anyMerge = false;
         const auto start = Clock::now();
-        map.ShiftUnits(GameSwipeDirection::Right, anyShift, anyMerge);
+        board.map->ShiftUnits(GameSwipeDirection::Right, anyShift, anyMerge);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         benchmark::DoNotOptimize(anyMerge);
-        Engine::TaskScheduler::Instance().Update();  // the views arrive
+        board.Settle();  // the views arrive
     }
 }
 
@@ -91,25 +81,27 @@ void BM_PlainArraySlide(benchmark::State& state) {
     }
 }
 
-// A whole turn through the game loop on 6 x 6: shift, the views' arrival step, combo, spawn, save, score.
+// A whole turn through the game loop on 6 x 6: shift, the frames until the views have arrived, combo, spawn, save,
+// score.
 void BM_GameControllerTurn(benchmark::State& state) {
     auto setting = Testing::MakeSetting(6, 6);
     setting->GameConfig.SpawnUnitSetting = {{2, 90.0f}, {4, 100.0f}};
     setting->GameConfig.StartSpawnUnitSetting.assign(12, {2, 100.0f});
     Testing::Turns turns(setting);
     turns.controller->Initialize();
+    turns.board.Settle();
     const GameSwipeDirection cycle[] = {GameSwipeDirection::Right, GameSwipeDirection::Up, GameSwipeDirection::Left,
                                         GameSwipeDirection::Down};
     std::size_t next = 0;
     for (auto _ : state) {
         const int fullBefore = turns.fullMaps;
-        turns.swipes.Swipe(cycle[next++ % 4]);
-        Engine::Time::Advance(1.0f / 60.0f);  // the next frame: the slides arrive and finished sounds are let go
-        Engine::TaskScheduler::Instance().Update();
+        turns.Swipe(cycle[next++ % 4]);
         if (turns.fullMaps != fullBefore) {
             state.PauseTiming();
-            for (const auto& [cell, unit] : turns.board.map->Units().ToList()) turns.board.map->Remove(cell, true);
-            for (int i = 0; i < 12; ++i) turns.board.map->Spawn(2, *turns.board.map->GetRandomFreeCell(), true);
+            GameUnitMap& map = *turns.board.map;
+            for (const auto& [cell, unit] : map.Units().ToList()) map.Remove(cell, true);
+            for (int i = 0; i < 12; ++i) map.Spawn(2, *map.GetRandomFreeCell(), true);
+            turns.board.Settle();
             state.ResumeTiming();
         }
     }
@@ -138,10 +130,41 @@ void BM_PlainArrayTurn(benchmark::State& state) {
     }
 }
 
-// Only the slide is timed (manual time); refilling the board between rounds is not.
+// Only the slide is timed (manual time); refilling the board and the views' frames between rounds are not.
 BENCHMARK(BM_ShiftUnits)->Arg(4)->Arg(6)->UseManualTime();
 BENCHMARK(BM_PlainArraySlide)->Arg(4)->Arg(6)->UseManualTime();
 BENCHMARK(BM_GameControllerTurn);
 BENCHMARK(BM_PlainArrayTurn);
 
+// Prints each board figure as a multiple of its plain array's, since the machines are too noisy for raw figures.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& run : runs) _seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        Print("ShiftUnits 4 x 4 / plain array slide", "BM_ShiftUnits/4/manual_time", "BM_PlainArraySlide/4/manual_time");
+        Print("ShiftUnits 6 x 6 / plain array slide", "BM_ShiftUnits/6/manual_time", "BM_PlainArraySlide/6/manual_time");
+        Print("GameController turn 6 x 6 / plain array turn", "BM_GameControllerTurn", "BM_PlainArrayTurn");
+    }
+
+private:
+    void Print(const char* label, const std::string& board, const std::string& plain) {
+        if (_seconds.contains(board) && _seconds.contains(plain) && _seconds[plain] > 0)
+            std::printf("%s: %.1fx\n", label, _seconds[board] / _seconds[plain]);
+    }
+
+    std::map<std::string, double> _seconds;
+};
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

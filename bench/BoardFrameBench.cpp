@@ -1,0 +1,153 @@
+// One headless engine frame while a full 6 x 6 board slides and merges, against the same frame with the board at
+// rest; both with the frame drawn by the software renderer and without.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/BuildConfig.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/FrameLoop.h"
+#include "src/app/Const.h"
+#include "tests/src/game/board/BoardFixture.h"
+#include "tests/src/game/board/TurnFixture.h"
+
+namespace {
+
+using namespace Core::Game;
+using Clock = std::chrono::steady_clock;
+
+constexpr int Side = 6;
+constexpr float FrameSeconds = 1.0f / 60.0f;
+constexpr Engine::Vector2Int ScreenSize{540, 960};
+
+// Every row full with pairs: a swipe to the right slides every unit but the front one of each row and merges three
+// pairs a row.
+const std::vector<std::string> FullBoard(Side, "2 2 4 4 8 8");
+
+GameUnitViewFactory::UnitLook DefaultLook(int score) {
+    return {BoardTemplates::Art("sprites/units/Default/" + std::to_string(score) + ".png"), 0.5f};
+}
+
+// The test board with its ground under the engine's own frame loop, on the headless backend.
+class Bench {
+public:
+    explicit Bench(bool draw) : _board(Testing::MakeSetting(Side, Side, 1 << 30), DefaultLook), _loop(_backend) {
+        Engine::SortingLayers::Define(
+            {"Default", BoardTemplates::GroundLayer, BoardTemplates::UnitsLayer, Core::Const::UiLayer});
+        _board.stage->scene.SetScreen(ScreenSize);
+        // The whole board in view, as the board camera frames a 6 x 6 board upright.
+        _board.stage->cameraObject.transform().SetPosition({0, 3.0f, -10});
+        _board.stage->cameraObject.GetComponent<Engine::Camera>()->orthographicSize = 10.5f;
+        if (draw) {
+            _frame.emplace(ScreenSize.x, ScreenSize.y);
+            _drawing = Engine::ScopedSubscription(_loop.Draw, [this] { Engine::FrameRenderer::Draw(*_frame); });
+        }
+        Refill();
+    }
+    ~Bench() { Engine::SortingLayers::Define({"Default"}); }
+    Bench(const Bench&) = delete;
+    Bench& operator=(const Bench&) = delete;
+
+    // Seconds the frame took.
+    double Frame() {
+        const auto start = Clock::now();
+        _loop.RunFrame(FrameSeconds);
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    }
+
+    // A full board again, with the leaving views of the last round and their effects gone.
+    void Refill() {
+        for (const auto& [cell, unit] : _board.map->Units().ToList()) _board.map->Remove(cell, true);
+        for (int i = 0; i < 90; ++i) Frame();
+        _board.Place(FullBoard);
+        for (int i = 0; i < 30; ++i) Frame();
+    }
+
+    void Swipe() {
+        bool anyShift = false, anyMerge = false;
+        _board.map->ShiftUnits(GameSwipeDirection::Right, anyShift, anyMerge);
+    }
+
+    bool Sliding() const { return !_board.views.IsReady(); }
+
+private:
+    Testing::EngineState _engine;
+    Testing::Board _board;
+    std::shared_ptr<Engine::Template> _groundTemplate = BoardTemplates::GroundTile();
+    Engine::GameObject& _groundRoot = _board.stage->scene.Create("GroundTiles");
+    GameGrid _ground{_groundTemplate.get(), _groundRoot.transform(), _board.holder, _board.pool};
+    Engine::HeadlessBackend _backend{ScreenSize};
+    Engine::FrameLoop _loop;
+    std::optional<Engine::Texture> _frame;
+    Engine::ScopedSubscription _drawing;
+};
+
+// Only frames with units on their way are timed; refilling the board between swipes is not.
+void SlidingFrame(benchmark::State& state) {
+    Bench bench(state.range(0) != 0);
+    bench.Swipe();
+    int swipes = 1;
+    for (auto _ : state) {
+        state.SetIterationTime(bench.Frame());
+        if (!bench.Sliding()) {
+            bench.Refill();
+            bench.Swipe();
+            ++swipes;
+        }
+    }
+    // How long a swipe's slide lasts, so a change in the slides' length is not taken for one in the frame's cost.
+    state.counters["frames/swipe"] = static_cast<double>(state.iterations()) / swipes;
+}
+
+void RestingFrame(benchmark::State& state) {
+    Bench bench(state.range(0) != 0);
+    for (auto _ : state) state.SetIterationTime(bench.Frame());
+}
+
+BENCHMARK(SlidingFrame)->ArgName("draw")->Arg(0)->Arg(1)->UseManualTime();
+BENCHMARK(RestingFrame)->ArgName("draw")->Arg(0)->Arg(1)->UseManualTime();
+
+// Prints the sliding frame as a multiple of the resting one, since the machines are too noisy for raw figures.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& run : runs) _seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        for (const char* draw : {"0", "1"}) {
+            const std::string sliding = std::string("SlidingFrame/draw:") + draw + "/manual_time";
+            const std::string resting = std::string("RestingFrame/draw:") + draw + "/manual_time";
+            if (_seconds.contains(sliding) && _seconds.contains(resting) && _seconds[resting] > 0)
+                std::printf("frame with a full %d x %d board sliding / at rest (%s): %.1fx\n", Side, Side,
+                            *draw == '1' ? "drawn" : "not drawn", _seconds[sliding] / _seconds[resting]);
+        }
+    }
+
+private:
+    std::map<std::string, double> _seconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (!std::filesystem::exists(std::filesystem::path(Engine::BuildConfig::BinaryDir) / "assets" / "manifest.json"))
+        std::printf("generated art not built: units are drawn without pictures\n");
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
