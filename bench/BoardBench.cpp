@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/RatioReporter.h"
 #include "engine/core/Random.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "src/game/board/GameUnitMap.h"
@@ -136,35 +137,12 @@ BENCHMARK(BM_PlainArraySlide)->Arg(4)->Arg(6)->UseManualTime();
 BENCHMARK(BM_GameControllerTurn);
 BENCHMARK(BM_PlainArrayTurn);
 
-// Prints each board figure as a multiple of its plain array's, since the machines are too noisy for raw figures.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) _seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        Print("ShiftUnits 4 x 4 / plain array slide", "BM_ShiftUnits/4/manual_time", "BM_PlainArraySlide/4/manual_time");
-        Print("ShiftUnits 6 x 6 / plain array slide", "BM_ShiftUnits/6/manual_time", "BM_PlainArraySlide/6/manual_time");
-        Print("GameController turn 6 x 6 / plain array turn", "BM_GameControllerTurn", "BM_PlainArrayTurn");
-    }
-
-private:
-    void Print(const char* label, const std::string& board, const std::string& plain) {
-        if (_seconds.contains(board) && _seconds.contains(plain) && _seconds[plain] > 0)
-            std::printf("%s: %.1fx\n", label, _seconds[board] / _seconds[plain]);
-    }
-
-    std::map<std::string, double> _seconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return Bench::RunWithRatios(
+        argc, argv,
+        {{"ShiftUnits 4 x 4 / plain array slide", "BM_ShiftUnits/4/manual_time", "BM_PlainArraySlide/4/manual_time"},
+         {"ShiftUnits 6 x 6 / plain array slide", "BM_ShiftUnits/6/manual_time", "BM_PlainArraySlide/6/manual_time"},
+         {"GameController turn 6 x 6 / plain array turn", "BM_GameControllerTurn", "BM_PlainArrayTurn"}});
 }

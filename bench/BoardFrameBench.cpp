@@ -2,6 +2,8 @@
 // rest; both with the frame drawn by the software renderer and without.
 #include <benchmark/benchmark.h>
 
+#include "bench/RatioReporter.h"
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -118,36 +120,17 @@ void RestingFrame(benchmark::State& state) {
 BENCHMARK(SlidingFrame)->ArgName("draw")->Arg(0)->Arg(1)->UseManualTime();
 BENCHMARK(RestingFrame)->ArgName("draw")->Arg(0)->Arg(1)->UseManualTime();
 
-// Prints the sliding frame as a multiple of the resting one, since the machines are too noisy for raw figures.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) _seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const char* draw : {"0", "1"}) {
-            const std::string sliding = std::string("SlidingFrame/draw:") + draw + "/manual_time";
-            const std::string resting = std::string("RestingFrame/draw:") + draw + "/manual_time";
-            if (_seconds.contains(sliding) && _seconds.contains(resting) && _seconds[resting] > 0)
-                std::printf("frame with a full %d x %d board sliding / at rest (%s): %.1fx\n", Side, Side,
-                            *draw == '1' ? "drawn" : "not drawn", _seconds[sliding] / _seconds[resting]);
-        }
-    }
-
-private:
-    std::map<std::string, double> _seconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
     if (!std::filesystem::exists(std::filesystem::path(Engine::BuildConfig::BinaryDir) / "assets" / "manifest.json"))
         std::printf("generated art not built: units are drawn without pictures\n");
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    std::vector<Bench::Ratio> ratios;
+    for (const char* draw : {"0", "1"}) {
+        ratios.push_back({"frame with a full " + std::to_string(Side) + " x " + std::to_string(Side) +
+                              " board sliding / at rest (" + (*draw == '1' ? "drawn" : "not drawn") + ")",
+                          std::string("SlidingFrame/draw:") + draw + "/manual_time",
+                          std::string("RestingFrame/draw:") + draw + "/manual_time"});
+    }
+    return Bench::RunWithRatios(argc, argv, std::move(ratios));
 }

@@ -1,6 +1,8 @@
 // One engine frame with 1,000 idle components and 1,000 pending waits, against the same frame with nothing in it.
 #include <benchmark/benchmark.h>
 
+#include "bench/RatioReporter.h"
+
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -67,30 +69,10 @@ void LoadedFrame(benchmark::State& state) {
 BENCHMARK(EmptyFrame);
 BENCHMARK(LoadedFrame);
 
-// Prints the loaded frame's time as a multiple of the empty one's, since the machines are too noisy for raw figures.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) _seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        if (_seconds.contains("EmptyFrame") && _seconds.contains("LoadedFrame") && _seconds["EmptyFrame"] > 0)
-            std::printf("loaded frame (%d idle components, %d pending waits) / empty frame: %.1fx\n", Load, Load,
-                        _seconds["LoadedFrame"] / _seconds["EmptyFrame"]);
-    }
-
-private:
-    std::map<std::string, double> _seconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    const std::string label = "loaded frame (" + std::to_string(Load) + " idle components, " + std::to_string(Load) +
+                              " pending waits) / empty frame";
+    return Bench::RunWithRatios(argc, argv, {{label, "LoadedFrame", "EmptyFrame"}});
 }
