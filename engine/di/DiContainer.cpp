@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <exception>
+#include <ranges>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -37,7 +39,7 @@ bool HasRole(const DiBinding& binding) {
 
 DiContainer::DiContainer(std::shared_ptr<DiContainer> parent) : _parent(std::move(parent)) {}
 
-DiContainer::~DiContainer() { Dispose(); }
+DiContainer::~DiContainer() { ReleaseObjects(); }
 
 std::string DiContainer::TypeName(std::type_index type) {
     int status = 0;
@@ -120,7 +122,10 @@ std::shared_ptr<void> DiContainer::InstanceOf(DiBinding& binding) {
     }
     binding.creating = false;
     if (!made) throw DiError("making " + TypeName(*binding.implementation) + " gave no object");
-    if (binding.single) binding.instance = made;
+    if (binding.single) {
+        binding.instance = made;
+        _made.push_back(&binding);
+    }
     return made;
 }
 
@@ -144,7 +149,10 @@ void DiContainer::CreateRoots() {
     for (const auto& binding : _bindings) {
         if (!binding->eager && !HasRole(*binding)) continue;
         std::shared_ptr<void> object = InstanceOf(*binding);
-        if (!binding->single) binding->roleHold = object;
+        if (!binding->single) {
+            binding->roleHold = object;
+            _made.push_back(binding.get());
+        }
         CollectRoles(*binding, object);
     }
 }
@@ -180,9 +188,17 @@ void DiContainer::Dispose() {
     _initializables.clear();
     _tickables.clear();
     _disposables.clear();
-    // Latest first, so an object goes before what it was built from.
+}
+
+void DiContainer::ReleaseObjects() {
+    Dispose();
+    // Newest made first: what an object was built from was made (finished) before it.
+    const std::vector<DiBinding*> made = std::exchange(_made, {});
+    for (DiBinding* binding : made | std::views::reverse) {
+        binding->roleHold.reset();
+        binding->instance.reset();
+    }
     for (auto it = _bindings.rbegin(); it != _bindings.rend(); ++it) {
-        (*it)->roleHold.reset();
         (*it)->instance.reset();
         (*it)->create = nullptr;
     }

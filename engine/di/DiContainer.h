@@ -27,6 +27,9 @@ class FactoryBinder;
 // role objects in that order and then runs Initialize in that order; Tick runs every frame and Dispose once at the
 // end, both in binding order. A scene container has the project container as parent: what it cannot resolve, its
 // parent does. Services are owned here (shared, because a child container's objects may hold its parent's).
+// The end comes in two steps, so an owner can destroy what still refers to the services in between: Dispose runs
+// the Dispose roles and closes the container; ReleaseObjects then lets the objects go, newest made first (an object
+// never outlives what it was built from), then the instances given from outside, latest binding first.
 class DiContainer {
 public:
     explicit DiContainer(std::shared_ptr<DiContainer> parent = nullptr);
@@ -87,6 +90,8 @@ public:
     void Initialize();
     void Tick();
     void Dispose();
+    // Disposes first if that has not happened yet. The destructor does both.
+    void ReleaseObjects();
     bool IsBuilt() const { return _built; }
     bool IsDisposed() const { return _disposed; }
 
@@ -117,6 +122,7 @@ private:
     std::vector<std::shared_ptr<IInitializable>> _initializables;
     std::vector<std::shared_ptr<ITickable>> _tickables;
     std::vector<std::shared_ptr<IDisposable>> _disposables;
+    std::vector<DiBinding*> _made;  // bindings whose object this container made and holds, in order of making
     bool _built = false;
     bool _initialized = false;
     bool _disposed = false;

@@ -93,8 +93,11 @@ std::int64_t FrameLoop::Run(std::int64_t maxFrames, double targetFrameSeconds, F
 void FrameLoop::Shutdown() {
     SceneManager& scenes = SceneManager::Instance();
     scenes.UnloadActiveScene();
-    if (const auto& project = scenes.ProjectContainer()) project->Dispose();
+    const auto& project = scenes.ProjectContainer();
+    if (project) project->Dispose();
     DestroyQueue::Instance().Flush();
+    // The project's objects outlive every scene object, the last destroyed ones included.
+    if (project) project->ReleaseObjects();
     PlayerPrefs::SaveIfChanged();
 }
 

@@ -37,7 +37,8 @@ public:
                      FrameTiming timing = FrameTiming::Real);
     // A stalled frame (a dragged window, a debugger) counts at most this long, so nothing jumps across the board.
     static constexpr float MaxFrameSeconds = 0.25f;
-    // The application's end: the active scene ends, then the project container is disposed.
+    // The application's end: the active scene ends, the project container is disposed, the last destroyed objects go,
+    // then the project's objects are released.
     static void Shutdown();
 
     IBackend& Backend() const { return _backend; }

@@ -64,6 +64,8 @@ void Scene::End() {
     // By index: an OnDestroy may still create a root, which ends with the rest.
     for (std::size_t i = 0; i < _roots.size(); ++i) _roots[i]->TearDown();
     _roots.clear();
+    // Only now, with no object left to refer to them, do the services go.
+    _container->ReleaseObjects();
     _installers.clear();
 }
 

@@ -46,7 +46,8 @@ public:
     // Binds the scene itself (services that make objects resolve it), runs the installers, injects the scene's
     // objects, creates the container's eager and role objects, wakes the objects, then runs Initialize.
     void Start();
-    // Cancels the token, disposes the container, then destroys the objects (OnDisable/OnDestroy).
+    // Cancels the token, disposes the container, destroys the objects (OnDisable/OnDestroy) while every service
+    // still lives, then releases the container's objects.
     void End();
 
 private:

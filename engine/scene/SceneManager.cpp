@@ -53,7 +53,7 @@ void SceneManager::Reset() {
     UnloadActiveScene();
     _builders.clear();
     _pending.reset();
-    if (_project) _project->Dispose();
+    if (_project) _project->ReleaseObjects();
     _project.reset();
     SceneLoaded.Clear();
 }

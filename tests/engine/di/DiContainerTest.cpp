@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
+#include "engine/di/HubAndListener.h"
 #include "engine/di/Factory.h"
 
 using namespace Engine;
+using Engine::Testing::Hub;
+using Engine::Testing::HubListener;
 
 namespace {
 
@@ -184,6 +188,22 @@ TEST(DiContainer, DisposeRunsEveryDisposableOnceEvenWhenOneFails) {
         EXPECT_THROW(container.Resolve<Tagged<1>>(), DiError);
     }
     EXPECT_EQ(journal, (Journal{"a:new", "a:Dispose"}));
+}
+
+TEST(DiContainer, ObjectsOutliveDisposeAndGoNewestMadeFirst) {
+    Journal journal;
+    DiContainer container;
+    // Bound before what it is built from, so the order of binding and the order of making disagree.
+    container.Bind<HubListener>().Construct<Hub&>().AsSingle().NonLazy();
+    container.Bind<Hub>().FromMethod([&journal](DiContainer&) { return std::make_shared<Hub>(journal); }).AsSingle();
+    container.Build();
+
+    container.Dispose();
+    EXPECT_TRUE(journal.empty()) << "disposing closes the container; its objects stay until they are released";
+    container.ReleaseObjects();
+    EXPECT_EQ(journal, (Journal{"~HubListener", "~Hub"}));
+    container.ReleaseObjects();
+    EXPECT_EQ(journal.size(), 2u);
 }
 
 }  // namespace

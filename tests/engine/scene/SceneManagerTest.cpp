@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
+#include "engine/di/HubAndListener.h"
 #include "engine/tasks/Tasks.h"
 #include "support/TestHost.h"
 
 using namespace Engine;
+using Engine::Testing::Hub;
+using Engine::Testing::HubListener;
 using Engine::Testing::TestHost;
 
 namespace {
@@ -136,6 +140,51 @@ TEST_F(SceneManagerTest, ATaskWaitingWithTheSceneTokenNeverResumesIntoTheEndedSc
     const Journal all = Take();
     EXPECT_EQ(std::count(all.begin(), all.end(), "resumed"), 0);
     EXPECT_FALSE(host.Log().Contains(LogLevel::Exception, "")) << "a cancelled wait ends quietly";
+}
+
+// A component that subscribes to a scene service when injected and unsubscribes both in OnDestroy and in its
+// destructor.
+class HubWatcher : public Component {
+public:
+    ~HubWatcher() override {
+        _hub->journal.push_back("~HubWatcher");
+        _subscription.Reset();
+    }
+    void Inject(DiContainer& container) override {
+        Component::Inject(container);
+        _hub = container.ResolveLongLived<Hub>().get();
+        _subscription = ScopedSubscription(_hub->changed, [] {});
+        _id = _hub->changed.Subscribe([] {});
+    }
+
+protected:
+    void OnDestroy() override {
+        _hub->journal.push_back("HubWatcher:OnDestroy");
+        _hub->changed.Unsubscribe(_id);
+    }
+
+private:
+    Hub* _hub = nullptr;
+    SubscriptionId _id = 0;
+    ScopedSubscription _subscription;
+};
+
+TEST_F(SceneManagerTest, ASceneEndsItsObjectsWhileItsServicesLiveThenReleasesTheServicesNewestFirst) {
+    host.RegisterScene("Hub", [this](Scene& scene) {
+        scene.CreateObject("Watcher").AddComponent<HubWatcher>();
+        scene.AddInstaller<LambdaInstaller>([this](DiContainer& c) {
+            c.Bind<HubListener>().Construct<Hub&>().AsSingle().NonLazy();
+            c.Bind<Hub>().FromMethod([this](DiContainer&) { return std::make_shared<Hub>(journal); }).AsSingle();
+            c.Bind<IDisposable, Resource>().To<Resource>().AsSingle().FromMethod(
+                [this](DiContainer&) { return std::make_shared<Resource>(journal, "Hub"); });
+        });
+    });
+    host.Boot("Hub");
+    Take();
+    SceneManager::Instance().LoadScene("B");
+    host.Step();
+    EXPECT_EQ(Take(), (Journal{"Hub:Dispose", "HubWatcher:OnDestroy", "~HubWatcher", "~HubListener", "~Hub", "B:Awake",
+                               "B:Update"}));
 }
 
 }  // namespace
