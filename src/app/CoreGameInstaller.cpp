@@ -1,7 +1,6 @@
 #include "src/app/CoreGameInstaller.h"
 
 #include <functional>
-#include <optional>
 #include <stdexcept>
 
 #include "engine/di/DiContainer.h"
@@ -54,34 +53,15 @@ void BindDisposable(Engine::DiContainer& container) {
         .AsSingle();
 }
 
-// The loop refers to the scene's services for as long as it lives, and lets go of the swipe input only in its
-// destructor; the container releases its objects latest binding first, and the swipe input is bound after the loop
-// (by the scene's mode installer), so the loop keeps what it refers to alive until it is gone itself.
-struct GameControllerWithServices {
-    std::shared_ptr<GameSwipeController> swipes;
-    std::shared_ptr<GameUnitMap> map;
-    std::shared_ptr<GameUnitViewController> views;
-    std::shared_ptr<TotalScoreHolder> score;
-    std::shared_ptr<IGameDataController> saved;
-    std::shared_ptr<GameEvents> events;
-    std::shared_ptr<HintController> hints;
-    std::optional<GameController> controller;  // last, so it goes first
-};
-
 std::shared_ptr<GameController> MakeGameController(Engine::DiContainer& c) {
-    auto held = std::make_shared<GameControllerWithServices>();
-    held->swipes = c.ResolveLongLived<GameSwipeController>();
-    held->map = c.ResolveLongLived<GameUnitMap>();
-    held->views = c.ResolveLongLived<GameUnitViewController>();
-    held->score = c.ResolveLongLived<TotalScoreHolder>();
     // The board's save is bound in the classic scene only; the mission scene plays without one.
-    held->saved = c.TryResolve<IGameDataController>();
-    held->events = c.ResolveLongLived<GameEvents>();
-    held->hints = c.ResolveLongLived<HintController>();
-    held->controller.emplace(*held->swipes, *c.ResolveLongLived<GameSettingHolder>(), *held->map, *held->views,
-                             *held->score, held->saved.get(), *c.ResolveLongLived<Core::Vibration::IVibrationSystem>(),
-                             *c.ResolveLongLived<Core::Audio::AudioSystem>(), *held->events, *held->hints);
-    return std::shared_ptr<GameController>(held, &*held->controller);
+    auto gameDataController = c.TryResolve<IGameDataController>();
+    return std::make_shared<GameController>(
+        *c.ResolveLongLived<GameSwipeController>(), *c.ResolveLongLived<GameSettingHolder>(),
+        *c.ResolveLongLived<GameUnitMap>(), *c.ResolveLongLived<GameUnitViewController>(),
+        *c.ResolveLongLived<TotalScoreHolder>(), gameDataController.get(),
+        *c.ResolveLongLived<Core::Vibration::IVibrationSystem>(), *c.ResolveLongLived<Core::Audio::AudioSystem>(),
+        *c.ResolveLongLived<GameEvents>(), *c.ResolveLongLived<HintController>());
 }
 
 }  // namespace

@@ -41,10 +41,8 @@ Audio::AudioSystem& CreateAudio(Engine::Scene& scene) {
     auto& audio = object.AddComponent<Audio::AudioSystem>();
     const auto json = nlohmann::ordered_json::parse(Engine::Resources::LoadText("AudioData.json"));
     audio.SetEditorFields(Audio::AudioData::FromJson(json, &LoadClip), &sounds, &music);
-    object.AddComponent<InjectHook>([&audio](Engine::DiContainer& container) -> std::shared_ptr<void> {
-        auto settings = container.ResolveLongLived<ApplicationSettingManager>();
-        audio.Constructor(*settings);
-        return settings;
+    object.AddComponent<InjectHook>([&audio](Engine::DiContainer& container) {
+        audio.Constructor(*container.ResolveLongLived<ApplicationSettingManager>());
     });
     return audio;
 }
@@ -52,11 +50,9 @@ Audio::AudioSystem& CreateAudio(Engine::Scene& scene) {
 Game::GameMapDebug& CreateDebug(Engine::Scene& scene) {
     Engine::GameObject& object = scene.CreateObject("GameMapDebug");
     auto& debug = object.AddComponent<Game::GameMapDebug>();
-    object.AddComponent<InjectHook>([&debug](Engine::DiContainer& container) -> std::shared_ptr<void> {
-        auto services = std::make_shared<std::pair<std::shared_ptr<Game::GameUnitMap>, std::shared_ptr<Game::GameEvents>>>(
-            container.ResolveLongLived<Game::GameUnitMap>(), container.ResolveLongLived<Game::GameEvents>());
-        debug.Construct(*services->first, *services->second);
-        return services;
+    object.AddComponent<InjectHook>([&debug](Engine::DiContainer& container) {
+        debug.Construct(*container.ResolveLongLived<Game::GameUnitMap>(),
+                        *container.ResolveLongLived<Game::GameEvents>());
     });
     return debug;
 }

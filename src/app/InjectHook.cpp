@@ -4,7 +4,7 @@ namespace Core {
 
 void InjectHook::Inject(Engine::DiContainer& container) {
     Component::Inject(container);
-    if (_injection) _keptServices = _injection(container);
+    if (_injection) _injection(container);
 }
 
 }  // namespace Core
