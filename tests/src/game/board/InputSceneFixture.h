@@ -4,10 +4,8 @@
 #include <memory>
 
 #include "engine/di/DiContainer.h"
-#include "engine/di/IDisposable.h"
-#include "engine/di/IInitializable.h"
 #include "engine/di/IInstaller.h"
-#include "engine/di/ITickable.h"
+#include "src/app/ClassicGameInstaller.h"
 #include "src/game/board/DeviceOrientationDetect.h"
 #include "src/game/board/DeviceOrientationManager.h"
 #include "src/game/board/GameSwipeController.h"
@@ -16,21 +14,10 @@
 
 namespace Core::Game::Testing {
 
-// The input services as both game scenes bind them: made at once, ticked, initialised and disposed by the scene.
+// The input services exactly as both game scenes bind them.
 class InputServicesInstaller final : public Engine::IInstaller {
 public:
-    void Install(Engine::DiContainer& container) override {
-        container.Bind<Engine::ITickable, GameSwipeController>().To<GameSwipeController>().AsSingle().NonLazy();
-        container.Bind<Engine::ITickable, Engine::IInitializable, DeviceOrientationDetect>()
-            .To<DeviceOrientationDetect>()
-            .AsSingle()
-            .NonLazy();
-        container.Bind<Engine::IInitializable, Engine::IDisposable, DeviceOrientationManager>()
-            .To<DeviceOrientationManager>()
-            .Construct<DeviceOrientationDetect&>()
-            .AsSingle()
-            .NonLazy();
-    }
+    void Install(Engine::DiContainer& container) override { DI::ClassicGameInstaller::BindInput(container); }
 };
 
 // A headless game scene holding the input services (and what a test adds), with a finger on its screen.
