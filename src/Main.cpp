@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
 
         // A headless run of N frames steps one target frame at a time, so it shows the same game however fast the
         // machine runs it (a screenshot after N frames sees finished animations).
-        const bool fixedSteps = options.frames && dynamic_cast<Engine::HeadlessBackend*>(backend.get()) != nullptr;
+        const bool fixedSteps = options.frames && backend->IsHeadless();
         loop.Run(options.frames ? *options.frames : -1, TargetFrameSeconds,
                  fixedSteps ? Engine::FrameTiming::Fixed : Engine::FrameTiming::Real);
         if (options.screenshot && !Engine::SdlImages::SaveScreenshot(*options.screenshot, backend->ScreenSize())) {
