@@ -10,9 +10,9 @@
 #include "bench/RatioReporter.h"
 #include "engine/core/Random.h"
 #include "engine/tasks/TaskScheduler.h"
-#include "src/game/board/GameUnitMap.h"
-#include "tests/src/game/board/BoardFixture.h"
-#include "tests/src/game/board/TurnFixture.h"
+#include "src/board/GameUnitMap.h"
+#include "tests/src/board/BoardFixture.h"
+#include "tests/src/board/TurnFixture.h"
 
 // The board's shift and a whole turn, with real unit views on a headless scene, beside the plainest slide of the
 // same boards: a flat array, one line at a time.

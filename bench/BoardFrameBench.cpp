@@ -20,9 +20,9 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/FrameLoop.h"
-#include "src/app/Const.h"
-#include "tests/src/game/board/BoardFixture.h"
-#include "tests/src/game/board/TurnFixture.h"
+#include "src/frame/Const.h"
+#include "tests/src/board/BoardFixture.h"
+#include "tests/src/board/TurnFixture.h"
 
 namespace {
 

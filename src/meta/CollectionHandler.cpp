@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "src/game/board/GameEvents.h"
-#include "src/game/board/GameUnitMap.h"
-#include "src/meta/CollectionDataHolder.h"
+#include "src/board/GameEvents.h"
+#include "src/board/GameUnitMap.h"
+#include "src/collections/CollectionDataHolder.h"
 
 namespace Core::CollectionSystem {
 

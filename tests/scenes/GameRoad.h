@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Scene.h"
-#include "src/app/Const.h"
-#include "src/app/ProjectContext.h"
-#include "src/game/board/GameSwipeDirection.h"
-#include "src/game/board/GameEvents.h"
-#include "src/game/board/GameUnitMap.h"
-#include "src/game/board/GameUnitViewController.h"
+#include "src/frame/Const.h"
+#include "src/composition/ProjectContext.h"
+#include "src/board/GameSwipeDirection.h"
+#include "src/board/GameEvents.h"
+#include "src/board/GameUnitMap.h"
+#include "src/board/GameUnitViewController.h"
 #include "support/TestHost.h"
 #include "support/TouchInjector.h"
 

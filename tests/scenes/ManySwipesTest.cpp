@@ -7,12 +7,12 @@
 
 #include "GameRoad.h"
 #include "engine/scene/GameObject.h"
-#include "src/app/SceneProvider.h"
-#include "src/game/board/GameController.h"
-#include "src/game/board/GameEvents.h"
-#include "src/game/board/GameUnitView.h"
-#include "src/game/board/GameUnitViewController.h"
-#include "src/game/board/TotalScoreHolder.h"
+#include "src/frame/SceneProvider.h"
+#include "src/board/GameController.h"
+#include "src/board/GameEvents.h"
+#include "src/board/GameUnitView.h"
+#include "src/board/GameUnitViewController.h"
+#include "src/board/TotalScoreHolder.h"
 
 namespace Scenes::Testing {
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "GameRoad.h"
-#include "src/app/SceneProvider.h"
-#include "src/game/board/GameSwipeDirection.h"
-#include "src/game/board/TotalScoreHolder.h"
+#include "src/frame/SceneProvider.h"
+#include "src/board/GameSwipeDirection.h"
+#include "src/board/TotalScoreHolder.h"
 
 namespace Scenes::Testing {
 namespace {

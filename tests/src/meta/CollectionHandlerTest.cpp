@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/render/Sprite.h"
-#include "src/game/board/GameEvents.h"
-#include "src/meta/CollectionDataHolder.h"
+#include "src/board/GameEvents.h"
+#include "src/collections/CollectionDataHolder.h"
 #include "src/meta/CollectionHandler.h"
 #include "tests/src/data/HolderFixture.h"
-#include "tests/src/game/board/BoardFixture.h"
+#include "tests/src/board/BoardFixture.h"
 
 namespace Core::CollectionSystem {
 namespace {

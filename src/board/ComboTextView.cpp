@@ -1,0 +1,25 @@
+#include "src/board/ComboTextView.h"
+
+#include <string>
+
+#include "engine/render/RectTransform.h"
+#include "engine/render/Text.h"
+#include "engine/scene/GameObject.h"
+
+namespace Core::Game {
+
+void ComboTextView::SetMult(int mult) {
+    if (multText) multText->text = "Combo x" + std::to_string(mult);
+}
+
+void ComboTextView::SetPosition(Engine::Vector2 position) {
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(&MyTransform())) rect->SetAnchoredPosition(position);
+}
+
+float ComboTextView::Alpha() const { return multText ? multText->color.a : 0.0f; }
+
+void ComboTextView::SetAlpha(float alpha) {
+    if (multText) multText->color.a = alpha;
+}
+
+}  // namespace Core::Game

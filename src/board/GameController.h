@@ -1,0 +1,94 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/tasks/CancellationToken.h"
+#include "engine/tasks/Task.h"
+#include "src/board/GameSwipeDirection.h"
+#include "src/board/GameUnitData.h"
+
+namespace Core::Audio {
+class AudioSystem;
+}
+namespace Core::Vibration {
+class IVibrationSystem;
+}
+
+namespace Core::Game {
+
+class GameEvents;
+class GameSettingHolder;
+class GameSwipeController;
+class GameUnitMap;
+class GameUnitView;
+class GameUnitViewController;
+class HintController;
+class IGameDataController;
+class TotalScoreHolder;
+
+// The game loop of both game scenes: loads the board, runs one turn per swipe and offers the board operations.
+class GameController {
+public:
+    // gameDataController is null in the mission scene, which neither resumes nor saves its board.
+    GameController(GameSwipeController& gameSwipeController, GameSettingHolder& gameSettingHolder,
+                   GameUnitMap& gameUnitMap, GameUnitViewController& gameUnitViewController,
+                   TotalScoreHolder& totalScoreHolder, IGameDataController* gameDataController,
+                   Vibration::IVibrationSystem& vibrationSystem, Audio::AudioSystem& audioSystem,
+                   GameEvents& gameEvents, HintController& hintController);
+    GameController(const GameController&) = delete;
+    GameController& operator=(const GameController&) = delete;
+    ~GameController();
+
+    void Initialize();
+    // Ignored while a turn runs.
+    void OnSwipe(GameSwipeDirection direction);
+
+    // The board operations wait for a running turn to end; none of them saves or counts as a turn.
+    void Undo();
+    void DestroyRandom(int amount);
+    void RandomPlacing();
+    void DestroyByValue(int value);
+    Engine::Task<bool> DestroyChoose(const GameUnitView& view);
+    Engine::Task<bool> IncreaseBuildValue(const GameUnitView& view);
+
+    int CountSteps() const { return _countSteps; }
+    int CountShifts() const { return _countShifts; }
+    int ComboMerge() const { return _comboMerge; }
+
+private:
+    void LoadGame();
+    void SpawnOnNewGame();
+    void SpawnPrevGame(const std::vector<GameUnitData>& units);
+    Engine::Task<void> Swipe(GameSwipeDirection direction);
+    int GetNextScore() const;
+    void SpawnOnFreeCell(int score);
+    void UpdateTotalScore();
+    void SaveGameData();
+    Engine::Task<void> WaitForTurnEnd();
+    Engine::Task<void> UndoTask();
+    Engine::Task<void> DestroyRandomTask(int amount);
+    Engine::Task<void> RandomPlacingTask();
+    Engine::Task<void> DestroyByValueTask(int value);
+
+    int _countSteps = 0;
+    int _countShifts = 0;
+    int _comboMerge = 0;
+    GameSwipeController& _gameSwipeController;
+    GameSettingHolder& _gameSettingHolder;
+    GameUnitMap& _gameUnitMap;
+    GameUnitViewController& _gameUnitViewController;
+    TotalScoreHolder& _totalScoreHolder;
+    IGameDataController* _gameDataController;
+    Vibration::IVibrationSystem& _vibrationSystem;
+    Audio::AudioSystem& _audioSystem;
+    GameEvents& _gameEvents;
+    HintController& _hintController;
+    bool _isSwiping = false;
+    Engine::SubscriptionId _swipeSubscription = 0;
+    // Ends the waits of turns and operations still pending when the controller goes with its scene.
+    Engine::CancellationTokenSource _lifetime;
+};
+
+}  // namespace Core::Game

@@ -1,0 +1,13 @@
+#include "src/board/GameLoader.h"
+
+#include "src/frame/SceneProvider.h"
+#include "src/board/GameSettingHolder.h"
+
+namespace Core::Game {
+
+void GameLoader::LoadClassicGame(std::shared_ptr<const GameSetting> setting) {
+    _gameSettingHolder.SetSetting(std::move(setting));
+    _sceneProvider.LoadGameScene();
+}
+
+}  // namespace Core::Game

@@ -1,0 +1,27 @@
+#include "src/board/GameSetting.h"
+
+#include <fstream>
+#include <stdexcept>
+
+namespace Core::Game {
+
+void GameSetting::Read(const nlohmann::ordered_json& json) {
+    GameConfig = {};
+    if (const auto it = json.find("GameConfig"); it != json.end()) it->get_to(GameConfig);
+}
+
+void GameSetting::Write(nlohmann::ordered_json& json) const { json["GameConfig"] = GameConfig; }
+
+std::shared_ptr<GameSetting> GameSetting::LoadFromFile(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    if (!file) throw std::runtime_error("Can not open game setting " + path.string());
+    auto setting = std::make_shared<GameSetting>();
+    try {
+        setting->Read(nlohmann::ordered_json::parse(file));
+    } catch (const nlohmann::json::exception& error) {
+        throw std::runtime_error("Bad game setting " + path.string() + ": " + error.what());
+    }
+    return setting;
+}
+
+}  // namespace Core::Game

@@ -1,0 +1,38 @@
+#include "src/composition/ClassicGameInstaller.h"
+
+#include "engine/di/DiContainer.h"
+#include "src/frame/SceneProvider.h"
+#include "src/data/DataHolderInstaller.h"
+#include "src/board/GameDataHolder.h"
+#include "src/board/GameLoader.h"
+#include "src/board/GameSettingHolder.h"
+#include "src/board/DeviceOrientationDetect.h"
+#include "src/board/DeviceOrientationManager.h"
+#include "src/board/GameSwipeController.h"
+
+namespace DI {
+
+using namespace Core::Game;
+
+void ClassicGameInstaller::Install(Engine::DiContainer& container) {
+    container.Bind<GameLoader>().Construct<Core::SceneProvider&, GameSettingHolder&>().AsSingle();
+    BindInput(container);
+    // The board's holder is made on first use and takes the project's store and slot registry.
+    Core::Data::DataHolderInstaller<ClassicGameInstaller>::BindLazy<GameDataHolder, GameData, IGameDataController>(
+        container);
+}
+
+void ClassicGameInstaller::BindInput(Engine::DiContainer& container) {
+    container.Bind<Engine::ITickable, GameSwipeController>().To<GameSwipeController>().AsSingle().NonLazy();
+    container.Bind<Engine::ITickable, Engine::IInitializable, DeviceOrientationDetect>()
+        .To<DeviceOrientationDetect>()
+        .AsSingle()
+        .NonLazy();
+    container.Bind<Engine::IInitializable, Engine::IDisposable, DeviceOrientationManager>()
+        .To<DeviceOrientationManager>()
+        .Construct<DeviceOrientationDetect&>()
+        .AsSingle()
+        .NonLazy();
+}
+
+}  // namespace DI

@@ -1,0 +1,32 @@
+#include "src/composition/DataHolderProjectInstaller.h"
+
+#include "src/collections/CollectionDataHolder.h"
+
+namespace DI {
+namespace {
+
+using Core::CollectionSystem::CollectionConfigHolder;
+using Core::CollectionSystem::CollectionDataHolder;
+using Core::CollectionSystem::CollectionSaveData;
+
+// The collections holder also takes the collection assets, so it is bound here rather than through Bind; the
+// binding is the same: under its class and its record's holder, made and loaded when the container is built.
+void BindCollections(Engine::DiContainer& container) {
+    container.Bind<CollectionDataHolder, Core::Data::DataHolder<CollectionSaveData>>()
+        .To<CollectionDataHolder>()
+        .FromMethod([](Engine::DiContainer& c) {
+            auto holder = std::make_shared<CollectionDataHolder>(c.Resolve<CollectionConfigHolder>(),
+                                                                 c.Resolve<Core::Data::ILocalDataProvider>(),
+                                                                 c.Resolve<Core::Data::RegistryHolder>());
+            holder->EnsureLoaded();
+            return holder;
+        })
+        .AsSingle()
+        .NonLazy();
+}
+
+}  // namespace
+
+void DataHolderProjectInstaller::BindAll(Engine::DiContainer& container) { BindCollections(container); }
+
+}  // namespace DI

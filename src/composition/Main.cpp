@@ -1,0 +1,118 @@
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/Presentation.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlImages.h"
+#include "engine/core/Log.h"
+#include "engine/di/DiContainer.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/CommandLine.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/SceneManager.h"
+#include "src/composition/ProjectContext.h"
+
+namespace {
+
+constexpr int BadUsage = 2;
+
+struct Options {
+    bool headless = false;
+    std::optional<int> frames;
+    std::optional<Engine::Vector2Int> window;
+    std::optional<std::string> screenshot;
+};
+
+constexpr Engine::Vector2Int WindowSize{540, 960};
+constexpr double TargetFrameSeconds = 1.0 / 60.0;
+
+Engine::CommandLine Flags() {
+    Engine::CommandLine flags;
+    flags.Flag("--help", "show this help and exit")
+        .Value("--data-dir", "DIR", "keep saves and preferences in DIR")
+        .Flag("--headless", "no window and no sound")
+        .Value("--frames", "N", "run N frames and exit")
+        .Value("--window", "WxH", "the window's first size in pixels")
+        .Value("--screenshot", "FILE", "after the last frame, save it as a PNG picture");
+    return flags;
+}
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "isomerge: %s (see isomerge --help)\n", message.c_str());
+    return BadUsage;
+}
+
+// A window when there is a display, else the headless twin so the game still runs (and says why).
+std::unique_ptr<Engine::IBackend> CreateBackend(const Options& options) {
+    if (!options.headless) {
+        try {
+            return std::make_unique<Engine::SdlBackend>(options.window.value_or(WindowSize));
+        } catch (const std::exception& e) {
+            Engine::Log::Warning(std::string("No window, running headless: ") + e.what());
+        }
+    }
+    auto backend = std::make_unique<Engine::HeadlessBackend>(options.window.value_or(Engine::HeadlessBackend::DefaultSize));
+    backend->SetPaced(!options.frames);
+    return backend;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Engine::CommandLine flags = Flags();
+    if (!flags.Parse(argc, argv)) return Fail(flags.Error());
+    if (flags.Has("--help")) {
+        std::fputs(flags.Usage("isomerge").c_str(), stdout);
+        return 0;
+    }
+    Options options;
+    options.headless = flags.Has("--headless");
+    if (auto text = flags.Get("--frames")) {
+        options.frames = Engine::CommandLine::ParseCount(*text);
+        if (!options.frames) return Fail("--frames needs a whole number of frames, not '" + *text + "'");
+    }
+    if (auto text = flags.Get("--window")) {
+        options.window = Engine::CommandLine::ParseSize(*text);
+        if (!options.window) return Fail("--window needs WIDTHxHEIGHT in pixels, not '" + *text + "'");
+    }
+    if (auto file = flags.Get("--screenshot")) {
+        if (file->empty()) return Fail("--screenshot needs a file name");
+        options.screenshot = *file;
+    }
+    if (auto folder = flags.Get("--data-dir")) {
+        if (folder->empty()) return Fail("--data-dir needs a folder");
+        Engine::Application::SetDataDirectory(*folder);
+    }
+
+    try {
+        std::unique_ptr<Engine::IBackend> backend = CreateBackend(options);
+        Engine::FrameLoop loop(*backend);
+        Engine::Presentation presentation(loop);
+
+        auto& scenes = Engine::SceneManager::Instance();
+        auto project = std::make_shared<Engine::DiContainer>();
+        scenes.SetProjectContainer(project);
+        Core::ProjectContext::Install(*project);
+        Core::ProjectContext::RegisterScenes();
+        project->Build();
+        scenes.LoadScene(Core::ProjectContext::FirstScene());
+
+        // A headless run of N frames steps one target frame at a time, so it shows the same game however fast the
+        // machine runs it (a screenshot after N frames sees finished animations).
+        const bool fixedSteps = options.frames && backend->IsHeadless();
+        loop.Run(options.frames ? *options.frames : -1, TargetFrameSeconds,
+                 fixedSteps ? Engine::FrameTiming::Fixed : Engine::FrameTiming::Real);
+        if (options.screenshot && !Engine::SdlImages::SaveScreenshot(*options.screenshot, backend->ScreenSize())) {
+            Engine::Log::Error("Could not save the screenshot to " + *options.screenshot);
+        }
+        Engine::FrameLoop::Shutdown();
+    } catch (const std::exception& e) {
+        Engine::Log::Exception(e);
+        return 1;
+    }
+    return 0;
+}

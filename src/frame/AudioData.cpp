@@ -1,0 +1,27 @@
+#include "src/frame/AudioData.h"
+
+namespace Core::Audio {
+
+namespace {
+
+std::vector<std::shared_ptr<Engine::AudioClip>> ReadClips(const nlohmann::ordered_json& entry,
+                                                          const AudioData::ClipLoader& loadClip) {
+    std::vector<std::shared_ptr<Engine::AudioClip>> clips;
+    if (const auto it = entry.find("audioClip"); it != entry.end() && it->is_array())
+        for (const auto& name : *it)
+            clips.push_back(loadClip(name.get<std::string>()));
+    return clips;
+}
+
+}  // namespace
+
+AudioData AudioData::FromJson(const nlohmann::ordered_json& json, const ClipLoader& loadClip) {
+    AudioData data;
+    for (const auto& entry : json.value("soundClips", nlohmann::ordered_json::array()))
+        data.soundClips.push_back({static_cast<Audio::Sound>(entry.value("sound", 0)), ReadClips(entry, loadClip)});
+    for (const auto& entry : json.value("theme", nlohmann::ordered_json::array()))
+        data.theme.push_back({static_cast<Theme>(entry.value("sound", 0)), ReadClips(entry, loadClip)});
+    return data;
+}
+
+}  // namespace Core::Audio

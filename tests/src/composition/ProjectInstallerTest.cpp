@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "src/frame/ConfigHolder.h"
+#include "src/frame/HapticVibrationSystem.h"
+#include "src/composition/ProjectContext.h"
+#include "src/frame/SceneProvider.h"
+#include "src/board/GameSettingHolder.h"
+#include "src/collections/CollectionDataHolder.h"
+#include "support/TestHost.h"
+
+namespace DI {
+namespace {
+
+class ProjectInstallerTest : public ::testing::Test {
+protected:
+    ProjectInstallerTest() { Core::ProjectContext::Install(host.ProjectContainer()); }
+
+    std::filesystem::path Saved(const char* name) const { return host.DataDir() / "AppData" / name; }
+
+    Engine::Testing::TestHost host;
+};
+
+TEST_F(ProjectInstallerTest, OneInstanceServesEveryContractForTheWholeApplication) {
+    auto& project = host.ProjectContainer();
+    project.Build();
+    EXPECT_EQ(project.Resolve<ConfigSystem::IConfigHolder>().get(),
+              static_cast<ConfigSystem::IConfigHolder*>(project.Resolve<ConfigSystem::ConfigHolder>().get()));
+    EXPECT_TRUE(project.Resolve<ConfigSystem::IConfigHolder>()->IsInit());
+    EXPECT_EQ(project.Resolve<Core::Vibration::IVibrationSystem>().get(),
+              static_cast<Core::Vibration::IVibrationSystem*>(
+                  project.Resolve<Core::Vibration::HapticVibrationSystem>().get()));
+    EXPECT_EQ(project.Resolve<Core::SceneProvider>(), project.Resolve<Core::SceneProvider>());
+    EXPECT_EQ(project.Resolve<Core::Game::GameSettingHolder>(), project.Resolve<Core::Game::GameSettingHolder>());
+}
+
+TEST_F(ProjectInstallerTest, TheProjectHoldersLoadWhenTheContainerIsBuiltAndAreRegisteredAFrameLater) {
+    host.ProjectContainer().Build();
+    // A new player owns the default collection, and that first record is written at once.
+    auto collections = host.ProjectContainer().Resolve<Core::CollectionSystem::CollectionDataHolder>();
+    EXPECT_TRUE(collections->HasCollection(Core::CollectionSystem::CollectionType::Default));
+    EXPECT_TRUE(std::filesystem::exists(Saved("CollectionSaveData1.data")));
+    host.RegisterScene("Empty", [](Engine::Scene&) {});
+    host.Boot("Empty");
+    host.Step();
+    EXPECT_TRUE(std::filesystem::exists(Saved("Registries.data")));
+}
+
+}  // namespace
+}  // namespace DI
