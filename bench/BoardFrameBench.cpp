@@ -20,6 +20,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/GameObject.h"
 #include "src/frame/Const.h"
 #include "tests/src/board/BoardFixture.h"
 #include "tests/src/board/TurnFixture.h"

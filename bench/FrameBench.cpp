@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/DestroyQueue.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tasks/Tasks.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,25 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonField.h"
+
 namespace Engine {
-
-// One saved field of a plain record: its key in the file and the member it lives in.
-template <typename Record, typename Member>
-struct JsonField {
-    const char* name;
-    Member Record::*member;
-};
-
-template <typename Record, typename Member>
-constexpr JsonField<Record, Member> Field(const char* name, Member Record::*member) {
-    return {name, member};
-}
-
-// A record declares its saved fields, in file order, with
-//     static constexpr auto JsonFields() { return std::tuple{Engine::Field("Amount", &GemSaveData::Amount)}; }
-// Private fields may be listed too, since the function lives inside the class.
-template <typename T>
-concept JsonRecord = requires { T::JsonFields(); };
 
 // The engine's JSON for plain records: compact text, fields in declaration order, a null string written as "" and a
 // null array as [], and reading that takes the keys it knows, ignores the others and never gives back a null.

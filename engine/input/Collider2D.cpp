@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {

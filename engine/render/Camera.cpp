@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/platform/Screen.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {

@@ -35,6 +35,7 @@ public:
     // for the objects a scene builder made and by Instantiate for a fresh tree, before Awake.
     virtual void Inject(DiContainer& container);
 
+    // Defined with GameObject: a caller includes GameObject.h.
     template <typename T>
     T* GetComponent() const;
     template <typename T>
@@ -78,6 +79,3 @@ private:
 };
 
 }  // namespace Engine
-
-// The template helpers above are defined with GameObject.
-#include "engine/scene/GameObject.h"

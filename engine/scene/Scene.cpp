@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 
 namespace Engine {
 

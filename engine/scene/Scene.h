@@ -8,10 +8,11 @@
 
 #include "engine/di/DiContainer.h"
 #include "engine/di/IInstaller.h"
-#include "engine/scene/GameObject.h"
 #include "engine/tasks/CancellationToken.h"
 
 namespace Engine {
+
+class GameObject;
 
 // A loaded scene: its root objects, its installers and its container (whose parent is the project container), and a
 // cancellation token that is cancelled when the scene ends so no task resumes into it.

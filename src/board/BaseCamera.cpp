@@ -5,6 +5,7 @@
 
 #include "engine/di/DiContainer.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "src/board/DeviceOrientationManager.h"
 #include "src/board/GameSettingHolder.h"

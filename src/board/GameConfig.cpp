@@ -1,5 +1,7 @@
 #include "src/board/GameConfig.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Core::Game {
 
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "src/board/GameUnitData.h"
 
@@ -19,19 +19,7 @@ struct GameData {
     bool HasUnits() const { return DataUnits && !DataUnits->empty(); }
 };
 
-template <typename Json>
-void to_json(Json& json, const GameData& data) {
-    json = Json::object();
-    auto& units = json["DataUnits"] = Json::array();
-    if (data.DataUnits)
-        for (const GameUnitData& unit : *data.DataUnits) units.push_back(unit);
-}
-
-template <typename Json>
-void from_json(const Json& json, GameData& data) {
-    data.DataUnits.reset();
-    if (const auto it = json.find("DataUnits"); it != json.end() && it->is_array())
-        data.DataUnits = it->template get<std::vector<GameUnitData>>();
-}
+void to_json(nlohmann::ordered_json& json, const GameData& data);
+void from_json(const nlohmann::ordered_json& json, GameData& data);
 
 }  // namespace Core::Game

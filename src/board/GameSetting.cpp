@@ -3,6 +3,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 namespace Core::Game {
 
 void GameSetting::Read(const nlohmann::ordered_json& json) {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <functional>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "src/board/Cell.h"
 #include "src/board/GameUnitAttribute.h"
@@ -40,26 +40,9 @@ public:
     bool operator==(const GameUnitData& other) const { return Equals(other); }
     std::size_t GetHashCode() const;
 
-    template <typename Json>
-    friend void to_json(Json& json, const GameUnitData& unit) {
-        json = Json::object();
-        json["Score"] = unit.Score;
-        json["X"] = unit.X;
-        json["Y"] = unit.Y;
-        json["StageClean"] = unit.StageClean;
-        json["attributes"] = static_cast<int>(unit.attributes);
-    }
-
+    friend void to_json(nlohmann::ordered_json& json, const GameUnitData& unit);
     // Missing keys read as zero, like a record whose field was never written.
-    template <typename Json>
-    friend void from_json(const Json& json, GameUnitData& unit) {
-        unit = GameUnitData{};
-        unit.Score = json.value("Score", 0);
-        unit.X = json.value("X", 0);
-        unit.Y = json.value("Y", 0);
-        unit.StageClean = json.value("StageClean", 0);
-        unit.attributes = static_cast<GameUnitAttribute>(json.value("attributes", 0));
-    }
+    friend void from_json(const nlohmann::ordered_json& json, GameUnitData& unit);
 
 private:
     GameUnitAttribute attributes = GameUnitAttribute::None;

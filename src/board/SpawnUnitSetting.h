@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace Core::Game {
 
@@ -12,17 +12,7 @@ struct SpawnUnitSetting {
     bool operator==(const SpawnUnitSetting&) const = default;
 };
 
-template <typename Json>
-void to_json(Json& json, const SpawnUnitSetting& setting) {
-    json = Json::object();
-    json["value"] = setting.value;
-    json["percentageSpawn"] = setting.percentageSpawn;
-}
-
-template <typename Json>
-void from_json(const Json& json, SpawnUnitSetting& setting) {
-    setting.value = json.value("value", 0);
-    setting.percentageSpawn = json.value("percentageSpawn", 0.0f);
-}
+void to_json(nlohmann::ordered_json& json, const SpawnUnitSetting& setting);
+void from_json(const nlohmann::ordered_json& json, SpawnUnitSetting& setting);
 
 }  // namespace Core::Game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "src/board/Cell.h"
 #include "src/board/TileAttribute.h"
 
@@ -22,22 +24,7 @@ struct TileData {
     bool operator==(const TileData&) const = default;
 };
 
-template <typename Json>
-void to_json(Json& json, const TileData& tile) {
-    json = Json::object();
-    json["attributes"] = static_cast<int>(tile.attributes);
-    json["x"] = tile.x;
-    json["y"] = tile.y;
-    json["stageClean"] = tile.stageClean;
-}
-
-template <typename Json>
-void from_json(const Json& json, TileData& tile) {
-    tile = TileData{};
-    tile.attributes = static_cast<TileAttribute>(json.value("attributes", 0));
-    tile.x = json.value("x", 0);
-    tile.y = json.value("y", 0);
-    tile.stageClean = json.value("stageClean", 0);
-}
+void to_json(nlohmann::ordered_json& json, const TileData& tile);
+void from_json(const nlohmann::ordered_json& json, TileData& tile);
 
 }  // namespace Core::Game

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <random>
 
+#include <nlohmann/json.hpp>
+
 namespace Core::CollectionSystem {
 
 namespace {

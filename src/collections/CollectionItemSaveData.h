@@ -3,7 +3,7 @@
 #include <string>
 #include <tuple>
 
-#include "engine/core/JsonUtility.h"
+#include "engine/core/JsonField.h"
 #include "src/collections/CollectionType.h"
 
 namespace Core::CollectionSystem {

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/core/JsonUtility.h"
+#include "engine/core/JsonField.h"
 #include "src/collections/CollectionItemSaveData.h"
 
 namespace Core::CollectionSystem {

@@ -10,6 +10,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "src/frame/ApplicationSettingManager.h"
 #include "src/frame/AudioSystem.h"

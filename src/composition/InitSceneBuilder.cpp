@@ -2,6 +2,7 @@
 
 #include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "src/composition/InitSceneInstaller.h"
 #include "src/board/GameSetting.h"

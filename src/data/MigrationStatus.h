@@ -3,7 +3,7 @@
 #include <string>
 #include <tuple>
 
-#include "engine/core/JsonUtility.h"
+#include "engine/core/JsonField.h"
 
 namespace Core::Data {
 

@@ -1,5 +1,7 @@
 #include "src/frame/AudioData.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Core::Audio {
 
 namespace {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/di/DiContainer.h"
+#include "engine/scene/GameObject.h"
 #include "src/frame/IViewTemplateHolder.h"
 #include "src/frame/SceneProvider.h"
 

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tasks/Tasks.h"
 #include "support/TestHost.h"
 

@@ -1,3 +1,4 @@
+#include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 
 #include <gtest/gtest.h>

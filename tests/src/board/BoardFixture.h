@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/GameObject.h"
 #include "src/frame/ViewPool.h"
 #include "src/board/GameGrid.h"
 #include "src/board/GameSettingHolder.h"

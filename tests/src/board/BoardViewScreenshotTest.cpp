@@ -9,6 +9,7 @@
 #include "engine/core/BuildConfig.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/scene/GameObject.h"
 #include "src/frame/Const.h"
 #include "support/Screenshot.h"
 #include "tests/src/board/BoardFixture.h"

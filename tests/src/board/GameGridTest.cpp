@@ -5,6 +5,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
 #include "src/frame/Const.h"
 #include "src/board/CleanableGroundTile.h"
 #include "support/LogCapture.h"

@@ -6,6 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/Text.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "src/board/BalloonView.h"
 #include "src/board/NumericHintView.h"

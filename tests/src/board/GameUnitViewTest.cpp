@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
 #include "support/LogCapture.h"
 #include "tests/src/board/BoardFixture.h"
 

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Text.h"
+#include "engine/scene/GameObject.h"
 #include "src/board/ComboTextView.h"
 #include "src/board/NumericHintView.h"
 #include "tests/src/board/BoardFixture.h"
