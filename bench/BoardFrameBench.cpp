@@ -54,7 +54,7 @@ public:
         _board.stage->cameraObject.GetComponent<Engine::Camera>()->orthographicSize = 10.5f;
         if (draw) {
             _frame.emplace(ScreenSize.x, ScreenSize.y);
-            _drawing = Engine::ScopedSubscription(_loop.Draw, [this] { Engine::FrameRenderer::Draw(*_frame); });
+            _drawing = _loop.Draw.Subscribe([this] { Engine::FrameRenderer::Draw(*_frame); });
         }
         Refill();
     }

@@ -53,9 +53,8 @@ void BaseCamera::Awake() {
 void BaseCamera::Start() { SetCamSetting(); }
 
 void BaseCamera::OnDestroy() {
-    if (!_deviceOrientationManager) return;
-    _deviceOrientationManager->OnOrientationChange.Unsubscribe(_orientationSubscription);
-    _deviceOrientationManager->OnResolutionChange.Unsubscribe(_resolutionSubscription);
+    _orientationSubscription.Reset();
+    _resolutionSubscription.Reset();
 }
 
 void BaseCamera::SetCamSetting() {

@@ -41,8 +41,8 @@ private:
     Engine::Camera* _camera = nullptr;
     std::shared_ptr<DeviceOrientationManager> _deviceOrientationManager;
     std::shared_ptr<GameSettingHolder> _gameSettingHolder;
-    Engine::SubscriptionId _orientationSubscription = 0;
-    Engine::SubscriptionId _resolutionSubscription = 0;
+    Engine::ScopedSubscription _orientationSubscription;
+    Engine::ScopedSubscription _resolutionSubscription;
 };
 
 }  // namespace Core::Game

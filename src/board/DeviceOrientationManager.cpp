@@ -22,10 +22,8 @@ void DeviceOrientationManager::Initialize() {
 }
 
 void DeviceOrientationManager::Dispose() {
-    _deviceOrientationDetect.OnOrientationChange.Unsubscribe(_orientationSubscription);
-    _deviceOrientationDetect.OnResolutionChange.Unsubscribe(_resolutionSubscription);
-    _orientationSubscription = 0;
-    _resolutionSubscription = 0;
+    _orientationSubscription.Reset();
+    _resolutionSubscription.Reset();
 }
 
 void DeviceOrientationManager::OrientationChange(Engine::DeviceOrientation orientation) {

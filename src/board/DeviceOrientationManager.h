@@ -35,8 +35,8 @@ private:
     void OnLandscape();
 
     DeviceOrientationDetect& _deviceOrientationDetect;
-    Engine::SubscriptionId _orientationSubscription = 0;
-    Engine::SubscriptionId _resolutionSubscription = 0;
+    Engine::ScopedSubscription _orientationSubscription;
+    Engine::ScopedSubscription _resolutionSubscription;
 };
 
 }  // namespace Core::Game

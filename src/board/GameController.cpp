@@ -41,7 +41,7 @@ GameController::GameController(GameSwipeController& gameSwipeController, GameSet
 
 GameController::~GameController() {
     // Both end with the scene, but in no promised order: a swipe must never reach a controller that is gone.
-    _gameSwipeController.OnSwipe.Unsubscribe(_swipeSubscription);
+    _swipeSubscription.Reset();
     _lifetime.Cancel();
 }
 

@@ -86,7 +86,7 @@ private:
     GameEvents& _gameEvents;
     HintController& _hintController;
     bool _isSwiping = false;
-    Engine::SubscriptionId _swipeSubscription = 0;
+    Engine::ScopedSubscription _swipeSubscription;
     // Ends the waits of turns and operations still pending when the controller goes with its scene.
     Engine::CancellationTokenSource _lifetime;
 };

@@ -5,14 +5,9 @@
 
 namespace Core::Game {
 
-GameMapDebug::~GameMapDebug() {
-    if (_gameEvents) _gameEvents->Step.Unsubscribe(_stepSubscription);
-}
-
 void GameMapDebug::Construct(GameUnitMap& gameUnitMap, GameEvents& gameEvents) {
     _gameUnitMap = &gameUnitMap;
-    _gameEvents = &gameEvents;
-    _stepSubscription = _gameEvents->Step.Subscribe([this] { OnStep(); });
+    _stepSubscription = gameEvents.Step.Subscribe([this] { OnStep(); });
 }
 
 void GameMapDebug::OnStep() {

@@ -19,8 +19,6 @@ public:
         int Score = 0;
     };
 
-    ~GameMapDebug() override;
-
     void Construct(GameUnitMap& gameUnitMap, GameEvents& gameEvents);
     const std::vector<UnitItem>& Units() const { return _gameUnitList; }
 
@@ -29,8 +27,7 @@ private:
 
     std::vector<UnitItem> _gameUnitList;
     GameUnitMap* _gameUnitMap = nullptr;
-    GameEvents* _gameEvents = nullptr;
-    Engine::SubscriptionId _stepSubscription = 0;
+    Engine::ScopedSubscription _stepSubscription;
 };
 
 }  // namespace Core::Game

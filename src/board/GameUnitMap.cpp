@@ -32,15 +32,12 @@ GameUnitMap::GameUnitMap(GameSettingHolder& gameSettingHolder, const GameUnitDat
     _height = config.Height;
     _unitMaxScore = config.UnitMaxScore;
     _multipleViewSubscription = _gameUnitViewController.MultipleView.Subscribe([this](Cell cell) { CheckCleanable(cell); });
-    _subscribed = true;
 }
 
 GameUnitMap::~GameUnitMap() { Dispose(); }
 
 void GameUnitMap::Dispose() {
-    if (!_subscribed) return;
-    _gameUnitViewController.MultipleView.Unsubscribe(_multipleViewSubscription);
-    _subscribed = false;
+    _multipleViewSubscription.Reset();
 }
 
 bool GameUnitMap::GetUnitByCell(Cell cell, GameUnitData& unit) const {

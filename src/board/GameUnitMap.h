@@ -93,8 +93,7 @@ private:
     int _height = 0;
     int _unitMaxScore = 0;
     std::optional<GameUnitTable> _lastStepUnits;
-    Engine::SubscriptionId _multipleViewSubscription = 0;
-    bool _subscribed = false;
+    Engine::ScopedSubscription _multipleViewSubscription;
 };
 
 }  // namespace Core::Game

@@ -57,8 +57,8 @@ void GameUnitView::Init(const GameUnitData& data, std::shared_ptr<Engine::Sprite
         picture.SetLocalScale(Engine::Vector3::One());
     }
     if (_applicationSettingManager)
-        _settingSubscription = Engine::ScopedSubscription(_applicationSettingManager->UpdateAppSetting,
-                                                          [this](const std::string& key) { OnUpdateSetting(key); });
+        _settingSubscription = _applicationSettingManager->UpdateAppSetting.Subscribe(
+            [this](const std::string& key) { OnUpdateSetting(key); });
     SortByDepth();
 }
 

@@ -7,8 +7,7 @@ namespace Core::Game {
 
 void ParticleView::Awake() {
     if (auto* particles = gameObject().GetComponentInChildren<Engine::ParticleSystem>(true))
-        // The effect is part of this view's tree and goes with it, so the handler needs no unsubscribing.
-        particles->onStopped.Subscribe([this] {
+        _stoppedSubscription = particles->onStopped.Subscribe([this] {
             if (Push) Push();
         });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "src/frame/View.h"
 
 namespace Core::Game {
@@ -11,6 +12,9 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    Engine::ScopedSubscription _stoppedSubscription;
 };
 
 }  // namespace Core::Game

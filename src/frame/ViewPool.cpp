@@ -31,7 +31,7 @@ ViewPool::ViewPool(const std::vector<std::shared_ptr<IViewTemplateHolder>>& hold
                    Core::SceneProvider& sceneProvider)
     : _sceneProvider(sceneProvider), _factory(container, CollectTemplates(holders)) {
     _root = &Engine::GameObject::Create("ViewPool").transform();
-    _loadSceneSubscription = Engine::ScopedSubscription(_sceneProvider.LoadSceneEvent, [this] { Dispose(); });
+    _loadSceneSubscription = _sceneProvider.LoadSceneEvent.Subscribe([this] { Dispose(); });
 }
 
 ViewPool::~ViewPool() { *_alive = false; }

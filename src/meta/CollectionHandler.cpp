@@ -13,9 +13,8 @@ CollectionHandler::CollectionHandler(CollectionDataHolder& collectionDataHolder,
                                      Game::GameEvents& gameEvents)
     : _collectionDataHolder(collectionDataHolder),
       _gameUnitMap(gameUnitMap),
-      _gameEvents(gameEvents),
       _currentCollectionConfig(collectionDataHolder.GetCurrentCollectionConfig()) {
-    _stepSubscription = _gameEvents.Step.Subscribe([this] { OnStep(); });
+    _stepSubscription = gameEvents.Step.Subscribe([this] { OnStep(); });
 }
 
 void CollectionHandler::OnStep() {
@@ -29,9 +28,7 @@ void CollectionHandler::OnStep() {
 }
 
 void CollectionHandler::Dispose() {
-    if (_stepSubscription == 0) return;
-    _gameEvents.Step.Unsubscribe(_stepSubscription);
-    _stepSubscription = 0;
+    _stepSubscription.Reset();
 }
 
 }  // namespace Core::CollectionSystem

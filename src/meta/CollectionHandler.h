@@ -28,10 +28,9 @@ public:
 private:
     CollectionDataHolder& _collectionDataHolder;
     Game::GameUnitMap& _gameUnitMap;
-    Game::GameEvents& _gameEvents;
     // A selection changed during the scene reaches the next scene, not this one.
     const CollectionConfig& _currentCollectionConfig;
-    Engine::SubscriptionId _stepSubscription = 0;
+    Engine::ScopedSubscription _stepSubscription;
 };
 
 }  // namespace Core::CollectionSystem

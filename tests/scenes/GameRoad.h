@@ -69,8 +69,8 @@ public:
         auto& views = Scene<Core::Game::GameUnitViewController>();
         int steps = 0;
         int fullMaps = 0;
-        Engine::ScopedSubscription onStep(events.Step, [&steps] { ++steps; });
-        Engine::ScopedSubscription onFull(events.FullMap, [&fullMaps] { ++fullMaps; });
+        const auto onStep = events.Step.Subscribe([&steps] { ++steps; });
+        const auto onFull = events.FullMap.Subscribe([&fullMaps] { ++fullMaps; });
         Swipe(direction);
         const bool ended = host.StepUntil([&] { return steps + fullMaps > 0 && views.IsReady(); }, 120);
         host.StepFrames(2);

@@ -32,7 +32,8 @@ TEST(StartUp, TheFirstSceneOpensAFreshClassicBoardAndEachLoadIsToldOnce) {
     GameRoad road;
     road.host.ProjectContainer().Build();
     int loads = 0;
-    road.host.ProjectContainer().Resolve<Core::SceneProvider>()->LoadSceneEvent.Subscribe([&loads] { ++loads; });
+    const auto onLoadScene =
+        road.host.ProjectContainer().Resolve<Core::SceneProvider>()->LoadSceneEvent.Subscribe([&loads] { ++loads; });
     road.Start();
     EXPECT_EQ(loads, 1);
     // The start table always places two 2s and sometimes a 4; none of them scores.

@@ -8,9 +8,9 @@
 namespace Engine {
 
 Presentation::Presentation(FrameLoop& loop)
-    : _input(loop.InputPolled, [&loop](const PlatformEvents& events) {
+    : _input(loop.InputPolled.Subscribe([&loop](const PlatformEvents& events) {
           InputSystem::OnFrame(events, loop.Backend().ScreenSize());
-      }) {
+      })) {
     SdlImages::InstallGraphics();
 }
 

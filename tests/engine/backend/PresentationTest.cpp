@@ -30,7 +30,7 @@ protected:
             GameObject& play = canvas.CreateChild("Play");
             play.ReplaceTransform<RectTransform>().sizeDelta = {400, 160};
             play.AddComponent<Image>();
-            play.AddComponent<Button>().onClick.Subscribe([this] { ++clicks; });
+            counting = play.AddComponent<Button>().onClick.Subscribe([this] { ++clicks; });
             auto& animator = play.AddComponent<Animator>();
             animator.AddClip(AnimationClip::Pop("Show", 0.2f));
             animator.playOnAwake = "Show";
@@ -41,6 +41,7 @@ protected:
     Engine::Testing::TestHost host;
     TestSupport::TouchInjector finger{host};
     int clicks = 0;
+    Engine::ScopedSubscription counting;
 };
 
 TEST_F(PresentationTest, ClickThroughTheHeadlessBackendRaisesTheButton) {

@@ -18,17 +18,17 @@ struct Hub {
 
 class HubListener {
 public:
-    explicit HubListener(Hub& hub) : _hub(hub), _id(hub.changed.Subscribe([] {})) {}
+    explicit HubListener(Hub& hub) : _hub(hub), _subscription(hub.changed.Subscribe([] {})) {}
     ~HubListener() {
         _hub.journal.push_back("~HubListener");
-        _hub.changed.Unsubscribe(_id);
+        _subscription.Reset();
     }
     HubListener(const HubListener&) = delete;
     HubListener& operator=(const HubListener&) = delete;
 
 private:
     Hub& _hub;
-    SubscriptionId _id;
+    ScopedSubscription _subscription;
 };
 
 }  // namespace Engine::Testing

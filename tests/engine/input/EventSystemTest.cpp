@@ -60,7 +60,7 @@ protected:
 TEST_F(EventSystemTest, ClickOnButtonRaisesItsClickWithPressedLookBetween) {
     Button& button = AddButton(canvas->gameObject(), {0, 400}, {300, 120});
     int clicks = 0;
-    button.onClick.Subscribe([&] { ++clicks; });
+    const auto onClick = button.onClick.Subscribe([&] { ++clicks; });
     const Vector2 centre = TestSupport::TouchInjector::ScreenPointOf(button.gameObject());
     EXPECT_EQ(centre, (Vector2{270, 480 + 200}));  // 400 canvas units at half scale
 
@@ -78,7 +78,7 @@ TEST_F(EventSystemTest, ClickOnButtonRaisesItsClickWithPressedLookBetween) {
 TEST_F(EventSystemTest, NoClickWhenReleasedElsewhereOrNotInteractable) {
     Button& button = AddButton(canvas->gameObject(), {0, 0}, {200, 200});
     int clicks = 0;
-    button.onClick.Subscribe([&] { ++clicks; });
+    const auto onClick = button.onClick.Subscribe([&] { ++clicks; });
     finger.Down({270, 480});
     finger.Frame();
     finger.Up({20, 20});
@@ -110,7 +110,7 @@ TEST_F(EventSystemTest, UiAboveTheWorldTakesTheClick) {
     ClickCounter& unit = AddUnit({0, 0, 0}, 100);
     Button& button = AddButton(canvas->gameObject(), {0, 0}, {100, 100});
     int clicks = 0;
-    button.onClick.Subscribe([&] { ++clicks; });
+    const auto onClick = button.onClick.Subscribe([&] { ++clicks; });
     finger.Click({270, 480});
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(unit.clicks, 0);
@@ -128,7 +128,8 @@ TEST_F(EventSystemTest, DraggingAListScrollsItAndCancelsTheButtonClick) {
     GameObject& content = viewport.CreateChild("Content");
     list.content = &content.ReplaceTransform<RectTransform>();
     int clicks = 0;
-    for (int i = 0; i < 6; ++i) AddButton(content, {0, 0}, {500, 200}).onClick.Subscribe([&] { ++clicks; });
+    std::vector<Engine::ScopedSubscription> counting;
+    for (int i = 0; i < 6; ++i) counting.push_back(AddButton(content, {0, 0}, {500, 200}).onClick.Subscribe([&] { ++clicks; }));
 
     finger.Click(content.transform().GetChild(0).gameObject());
     EXPECT_EQ(clicks, 1);

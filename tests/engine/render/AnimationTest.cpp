@@ -31,7 +31,7 @@ TEST_F(AnimationTest, ShowTriggerPopsTheUnitToItsSizeAndReportsTheEnd) {
     auto& animator = unit.AddComponent<Animator>();
     animator.AddClip(AnimationClip::Pop("Show", 0.25f));
     std::vector<std::string> finished;
-    animator.onFinished.Subscribe([&](const std::string& name) { finished.push_back(name); });
+    const auto onFinished = animator.onFinished.Subscribe([&](const std::string& name) { finished.push_back(name); });
 
     animator.SetTrigger(Animator::StringToHash("Show"));
     EXPECT_EQ(unit.transform().localScale().x, 0.0f);
@@ -88,7 +88,7 @@ TEST(ParticleSystem, ReportsOnceWhenTheLastParticleIsGone) {
     auto& effect = scene.Create("Stone").AddComponent<ParticleSystem>();  // plays on waking
     effect.lifetime = 0.5f;
     int stopped = 0;
-    effect.onStopped.Subscribe([&] { ++stopped; });
+    const auto onStopped = effect.onStopped.Subscribe([&] { ++stopped; });
     EXPECT_EQ(effect.ParticleCount(), static_cast<std::size_t>(effect.burstCount));
     for (int i = 0; i < 5; ++i) effect.Simulate(0.1f);
     EXPECT_TRUE(effect.IsAlive());

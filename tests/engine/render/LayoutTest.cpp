@@ -125,7 +125,7 @@ TEST(Toggle, ShowsThePictureOfItsStateAndReportsOnlyChanges) {
     toggle.onSprite = Sprite::FromTexture(std::make_shared<Texture>(2, 2));
     toggle.offSprite = Sprite::FromTexture(std::make_shared<Texture>(2, 2));
     std::vector<bool> changes;
-    toggle.onValueChanged.Subscribe([&](bool on) { changes.push_back(on); });
+    const auto onValueChanged = toggle.onValueChanged.Subscribe([&](bool on) { changes.push_back(on); });
     toggle.SetIsOn(true);  // already on
     EXPECT_TRUE(changes.empty());
     toggle.OnPointerClick({});

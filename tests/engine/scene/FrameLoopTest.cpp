@@ -62,11 +62,11 @@ TEST(FrameLoop, RunsThePhasesInTheirFixedOrder) {
         scene.CreateObject("Phases").AddComponent<Phases>(journal);
         scene.AddInstaller<TickerInstaller>(journal);
     });
-    host.Loop().InputPolled.Subscribe([&](const PlatformEvents&) {
+    const auto onInputPolled = host.Loop().InputPolled.Subscribe([&](const PlatformEvents&) {
         journal.push_back(SceneManager::Instance().GetActiveScene() ? "input" : "input before the load");
     });
-    host.Loop().Animate.Subscribe([&] { journal.push_back("animate"); });
-    host.Loop().Draw.Subscribe([&] { journal.push_back("draw"); });
+    const auto onAnimate = host.Loop().Animate.Subscribe([&] { journal.push_back("animate"); });
+    const auto onDraw = host.Loop().Draw.Subscribe([&] { journal.push_back("draw"); });
     EveryStep(journal).Forget();
     host.Boot("Order");
     EXPECT_EQ(journal, (Journal{"input before the load", "Start", "scene Tick", "project Tick", "Update", "task step",

@@ -80,7 +80,7 @@ protected:
 
 TEST_F(SceneManagerTest, ALoadRequestedInAFrameIsAppliedAtTheStartOfTheNext) {
     std::vector<std::string> loaded;
-    SceneManager::Instance().SceneLoaded.Subscribe([&](Scene& scene) { loaded.push_back(scene.name()); });
+    const auto onSceneLoaded = SceneManager::Instance().SceneLoaded.Subscribe([&](Scene& scene) { loaded.push_back(scene.name()); });
     host.Boot("A");
     markers["A"]->onUpdate = [] { SceneManager::Instance().LoadScene("B"); };
     Take();
@@ -154,19 +154,19 @@ public:
     void Inject(DiContainer& container) override {
         Component::Inject(container);
         _hub = container.ResolveLongLived<Hub>().get();
-        _subscription = ScopedSubscription(_hub->changed, [] {});
-        _id = _hub->changed.Subscribe([] {});
+        _subscription = _hub->changed.Subscribe([] {});
+        _untilDestroy = _hub->changed.Subscribe([] {});
     }
 
 protected:
     void OnDestroy() override {
         _hub->journal.push_back("HubWatcher:OnDestroy");
-        _hub->changed.Unsubscribe(_id);
+        _untilDestroy.Reset();
     }
 
 private:
     Hub* _hub = nullptr;
-    SubscriptionId _id = 0;
+    ScopedSubscription _untilDestroy;
     ScopedSubscription _subscription;
 };
 

@@ -16,8 +16,8 @@ TEST(DeviceOrientationDetect, ReportsEachNewWindowSizeAndEachTurnOnce) {
     auto& detect = scene.Get<DeviceOrientationDetect>();
     std::vector<Engine::Vector2> sizes;
     std::vector<DeviceOrientation> turns;
-    detect.OnResolutionChange.Subscribe([&](Engine::Vector2 size) { sizes.push_back(size); });
-    detect.OnOrientationChange.Subscribe([&](DeviceOrientation turn) { turns.push_back(turn); });
+    const auto onResolutionChange = detect.OnResolutionChange.Subscribe([&](Engine::Vector2 size) { sizes.push_back(size); });
+    const auto onOrientationChange = detect.OnOrientationChange.Subscribe([&](DeviceOrientation turn) { turns.push_back(turn); });
 
     scene.host.StepFrames(3);
     EXPECT_TRUE(sizes.empty()) << "the start is no change";

@@ -30,7 +30,7 @@ TEST(DeviceOrientationManager, StartsFromTheScreensShapeAndFollowsTheWindowAsItT
         Testing::InputScene scene(c.start);
         auto& manager = scene.Get<DeviceOrientationManager>();
         int resolutionEvents = 0;
-        manager.OnResolutionChange.Subscribe([&] { ++resolutionEvents; });
+        const auto onResolutionChange = manager.OnResolutionChange.Subscribe([&] { ++resolutionEvents; });
         EXPECT_EQ(manager.CurrentOrientation, c.atStart);
         scene.Resize(c.resized);
         EXPECT_EQ(manager.CurrentOrientation, c.afterResize);
@@ -43,7 +43,7 @@ TEST(DeviceOrientationManager, EveryReportedTurnIsPassedOnButOnlyUprightOrSidewa
     auto& detect = scene.Get<DeviceOrientationDetect>();
     auto& manager = scene.Get<DeviceOrientationManager>();
     int turns = 0;
-    manager.OnOrientationChange.Subscribe([&] { ++turns; });
+    const auto onOrientationChange = manager.OnOrientationChange.Subscribe([&] { ++turns; });
     const struct {
         DeviceOrientation reported;
         G expected;

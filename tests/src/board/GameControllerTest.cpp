@@ -22,7 +22,7 @@ TEST(GameController, NewGameRollsEachStartEntryOnceAndScoresNothing) {
         Turns turns(setting);
         Engine::Random::Seed(static_cast<std::uint32_t>(game));
         int initsSeenWithScore = -1;
-        turns.events.Init.Subscribe([&] { initsSeenWithScore = turns.score.TotalScore; });
+        const auto onInit = turns.events.Init.Subscribe([&] { initsSeenWithScore = turns.score.TotalScore; });
         turns.controller->Initialize();
 
         std::vector<int> values;
@@ -58,8 +58,8 @@ TEST(GameController, AResumedBoardScoresItsWorthBeforeInit) {
     Turns turns(NoSpawnSetting(3, 3));
     turns.saved.data.DataUnits = {Testing::ParseUnit("8", {0, 0}), Testing::ParseUnit("4f", {2, 1})};
     std::vector<std::string> order;
-    turns.events.UpdateTotalScoreEvent.Subscribe([&] { order.push_back("score"); });
-    turns.events.Init.Subscribe([&] { order.push_back("init"); });
+    const auto onUpdateTotalScoreEvent = turns.events.UpdateTotalScoreEvent.Subscribe([&] { order.push_back("score"); });
+    const auto onInit = turns.events.Init.Subscribe([&] { order.push_back("init"); });
     turns.controller->Initialize();
     EXPECT_EQ(turns.score.TotalScore, 16);
     EXPECT_EQ(order, (std::vector<std::string>{"score", "init"}));
@@ -167,7 +167,7 @@ TEST(GameController, SwipesDuringATurnAreDroppedAndOperationsWaitForIt) {
     turns.controller->Initialize();
     turns.board.Place({"2 . . 4"});
     std::vector<std::string> order;
-    turns.events.Step.Subscribe([&] { order.push_back("step"); });
+    const auto onStep = turns.events.Step.Subscribe([&] { order.push_back("step"); });
 
     turns.swipes.Swipe(GameSwipeDirection::Right);
     turns.swipes.Swipe(GameSwipeDirection::Left);  // the same stroke's second direction

@@ -17,7 +17,7 @@ class GameSwipeControllerTest : public ::testing::Test {
 protected:
     GameSwipeControllerTest() {
         swipes.EnableSwipe = true;
-        swipes.OnSwipe.Subscribe([this](GameSwipeDirection d) { seen.push_back(d); });
+        listening = swipes.OnSwipe.Subscribe([this](GameSwipeDirection d) { seen.push_back(d); });
     }
 
     // The finger goes down and then passes each point, one frame per point, without resting.
@@ -45,6 +45,7 @@ protected:
     Testing::InputScene scene;
     GameSwipeController& swipes = scene.Get<GameSwipeController>();
     std::vector<GameSwipeDirection> seen;
+    Engine::ScopedSubscription listening;
 };
 
 TEST_F(GameSwipeControllerTest, ATouchThatBeginsInTheOuterBandNeverSwipes) {

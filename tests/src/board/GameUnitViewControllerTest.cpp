@@ -52,7 +52,7 @@ TEST(GameUnitViewController, AMergeLandsAsOnePlainViewThenTheOldViewsLeaveWithTh
         GameUnitView* moving = &board.views.GetGameUnitView({0, 0});
         Engine::WeakRef<GameUnitView> target = &board.views.GetGameUnitView({3, 0});
         std::vector<Cell> landed;
-        board.views.MultipleView.Subscribe([&](Cell cell) {
+        const auto onMultipleView = board.views.MultipleView.Subscribe([&](Cell cell) {
             landed.push_back(cell);
             EXPECT_EQ(board.views.GetGameUnitView(cell).Data().Score, 8) << "the merged view stands first";
         });

@@ -89,7 +89,7 @@ TEST(GameUnitView, TheNumberFollowsTheSwitchAndTheTapIsReported) {
     EXPECT_EQ(special.valueText->text, "") << "units of 0 and below carry no number";
 
     GameUnitView* tapped = nullptr;
-    view.OnClick.Subscribe([&](GameUnitView& v) { tapped = &v; });
+    const auto onClick = view.OnClick.Subscribe([&](GameUnitView& v) { tapped = &v; });
     Engine::Testing::LogCapture log;
     view.OnPointerUp({});
     EXPECT_EQ(tapped, &view);

@@ -52,9 +52,9 @@ struct Turns {
         controller = std::make_unique<GameController>(swipes, board.holder, *board.map, board.views, score,
                                                       classic ? &saved : nullptr, vibration, *board.stage->audio,
                                                       events, board.hints);
-        events.Step.Subscribe([this] { ++steps; });
-        events.FullMap.Subscribe([this] { ++fullMaps; });
-        events.UpdateTotalScoreEvent.Subscribe([this] { ++scoreEvents; });
+        counters.push_back(events.Step.Subscribe([this] { ++steps; }));
+        counters.push_back(events.FullMap.Subscribe([this] { ++fullMaps; }));
+        counters.push_back(events.UpdateTotalScoreEvent.Subscribe([this] { ++scoreEvents; }));
     }
 
     // One swipe, then frames until the board is at rest and no turn is left.
@@ -75,6 +75,7 @@ struct Turns {
     int steps = 0;
     int fullMaps = 0;
     int scoreEvents = 0;
+    std::vector<Engine::ScopedSubscription> counters;
 };
 
 }  // namespace Core::Game::Testing

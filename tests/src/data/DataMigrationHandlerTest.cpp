@@ -128,7 +128,7 @@ TEST_F(DataMigrationHandlerTest, AFailureStopsTheStartUp) {
     statuses->GetStatus("Late").completed = false;
     FailSecond() = true;
     std::vector<std::string> errors;
-    handler.ErrorEvent.Subscribe([&errors](const std::string& message) { errors.push_back(message); });
+    const auto onErrorEvent = handler.ErrorEvent.Subscribe([&errors](const std::string& message) { errors.push_back(message); });
     EXPECT_THROW(handler.Migrate(), std::runtime_error);
     EXPECT_EQ(errors, std::vector<std::string>{"cannot upgrade the board"});
     EXPECT_TRUE(Engine::Application::IsQuitRequested());

@@ -17,7 +17,7 @@ protected:
         for (const char* name : {"First", "MenuScene", "GameScene", "MissionScene"})
             host.RegisterScene(name, [this](Engine::Scene& scene) { ++builds[scene.name()]; });
         host.Boot("First");
-        provider.LoadSceneEvent.Subscribe([this] {
+        listening = provider.LoadSceneEvent.Subscribe([this] {
             ++raised;
             loadPendingWhenRaised = Engine::SceneManager::Instance().HasPendingLoad();
         });
@@ -28,6 +28,7 @@ protected:
     std::map<std::string, int> builds;
     int raised = 0;
     bool loadPendingWhenRaised = true;
+    Engine::ScopedSubscription listening;
 };
 
 TEST_F(SceneProviderTest, EachLoadTellsOnceBeforeItAsksForTheScene) {

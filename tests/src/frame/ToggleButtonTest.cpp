@@ -18,7 +18,7 @@ TEST(ToggleButton, TellsOnlyRealChangesAndShowsTheirPicture) {
     EXPECT_EQ(image.sprite, on);
 
     std::vector<bool> told;
-    toggle.ClickEvent.Subscribe([&told](bool active) { told.push_back(active); });
+    const auto onClickEvent = toggle.ClickEvent.Subscribe([&told](bool active) { told.push_back(active); });
     toggle.SetActive(true);
     EXPECT_TRUE(told.empty());
     toggle.OnPointerClick({});

@@ -170,7 +170,7 @@ TEST(View, NameDropsEveryCloneMarkAndAdditionalDataKeepsItsValueOnEmptyText) {
     EXPECT_EQ(view.Name(), "ComboTextView") << "kept from its first use";
 
     int heard = 0;
-    view.ViewEvent.Subscribe([&](const std::string& name, const std::any& payload) {
+    const auto onViewEvent = view.ViewEvent.Subscribe([&](const std::string& name, const std::any& payload) {
         heard += name == "tap" && !payload.has_value();
     });
     view.OnViewEvent("tap");
