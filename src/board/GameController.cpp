@@ -191,9 +191,10 @@ Engine::Task<void> GameController::DestroyByValueTask(int value) {
     UpdateTotalScore();
 }
 
-Engine::Task<bool> GameController::DestroyChoose(const GameUnitView& view) {
+Engine::Task<bool> GameController::DestroyChoose(Engine::WeakRef<const GameUnitView> view) {
     co_await WaitForTurnEnd();
-    const Cell cell = _gameUnitViewController.GetGameUnitView(view);
+    if (!view) co_return false;
+    const Cell cell = _gameUnitViewController.GetGameUnitView(*view);
     GameUnitData unit;
     bool destroyed = false;
     if (_gameUnitMap.GetUnitByCell(cell, unit) && unit.Score > 0) {
@@ -204,9 +205,10 @@ Engine::Task<bool> GameController::DestroyChoose(const GameUnitView& view) {
     co_return destroyed;
 }
 
-Engine::Task<bool> GameController::IncreaseBuildValue(const GameUnitView& view) {
+Engine::Task<bool> GameController::IncreaseBuildValue(Engine::WeakRef<const GameUnitView> view) {
     co_await WaitForTurnEnd();
-    const Cell cell = _gameUnitViewController.GetGameUnitView(view);
+    if (!view) co_return false;
+    const Cell cell = _gameUnitViewController.GetGameUnitView(*view);
     GameUnitData unit;
     const bool increased =
         _gameUnitMap.GetUnitByCell(cell, unit) && unit.Score > 0 && _gameUnitMap.IncreaseBuildValue(cell);

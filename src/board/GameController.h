@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/WeakRef.h"
 #include "engine/tasks/CancellationToken.h"
 #include "engine/tasks/Task.h"
 #include "src/board/GameSwipeDirection.h"
@@ -50,8 +51,9 @@ public:
     void DestroyRandom(int amount);
     void RandomPlacing();
     void DestroyByValue(int value);
-    Engine::Task<bool> DestroyChoose(const GameUnitView& view);
-    Engine::Task<bool> IncreaseBuildValue(const GameUnitView& view);
+    // The chosen view is held weakly: a view gone by the end of the running turn destroys or raises nothing.
+    Engine::Task<bool> DestroyChoose(Engine::WeakRef<const GameUnitView> view);
+    Engine::Task<bool> IncreaseBuildValue(Engine::WeakRef<const GameUnitView> view);
 
     int CountSteps() const { return _countSteps; }
     int CountShifts() const { return _countShifts; }

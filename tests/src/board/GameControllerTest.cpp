@@ -188,7 +188,7 @@ TEST(GameController, OperationsRecountTheScoreAgainstTheLastSwipe) {
     EXPECT_EQ(turns.score.TotalScore, 8);
 
     GameUnitView& spawned = turns.board.views.GetGameUnitView({3, 1});
-    auto destroyed = turns.controller->DestroyChoose(spawned);
+    auto destroyed = turns.controller->DestroyChoose(&spawned);
     ASSERT_TRUE(destroyed.IsCompleted());
     EXPECT_TRUE(destroyed.Result());
     EXPECT_EQ(turns.score.TotalScore, 16) << "the swipe's gain once more";
@@ -196,13 +196,34 @@ TEST(GameController, OperationsRecountTheScoreAgainstTheLastSwipe) {
     EXPECT_EQ(turns.steps, 1);
 
     GameUnitView& eight = turns.board.views.GetGameUnitView({3, 0});
-    auto increased = turns.controller->IncreaseBuildValue(eight);
+    auto increased = turns.controller->IncreaseBuildValue(&eight);
     EXPECT_FALSE(increased.Result()) << "the highest unit cannot be raised";
 
     Engine::GameObject strangerObject("Stranger");
     const GameUnitView& stranger = strangerObject.AddComponent<GameUnitView>();
-    auto failed = turns.controller->DestroyChoose(stranger);
+    auto failed = turns.controller->DestroyChoose(&stranger);
     EXPECT_THROW(failed.Result(), std::invalid_argument);
+}
+
+TEST(GameController, AnOperationWhoseViewGoesDuringTheTurnItAwaitsDoesNothing) {
+    Turns turns(NoSpawnSetting(4, 1));
+    turns.controller->Initialize();
+    turns.board.Place({"2 . . 2"});
+    auto strangerObject = std::make_unique<Engine::GameObject>("Stranger");
+    const GameUnitView& stranger = strangerObject->AddComponent<GameUnitView>();
+
+    turns.swipes.Swipe(GameSwipeDirection::Right);
+    auto destroyed = turns.controller->DestroyChoose(&stranger);
+    auto increased = turns.controller->IncreaseBuildValue(&stranger);
+    ASSERT_FALSE(destroyed.IsCompleted()) << "waits for the turn";
+    strangerObject.reset();
+    turns.board.Settle();
+    Testing::BoardStage::Frame();
+
+    ASSERT_TRUE(destroyed.IsCompleted());
+    EXPECT_FALSE(destroyed.Result());
+    EXPECT_FALSE(increased.Result());
+    EXPECT_EQ(turns.board.Order(), (std::vector<std::string>{"4@3,0"}));
 }
 
 TEST(GameController, DestroyRandomTakesTheFirstUnitsOfMapOrderButSparesChains) {
