@@ -21,6 +21,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
+#include "src/frame/Art.h"
 #include "src/frame/Const.h"
 #include "tests/src/board/BoardFixture.h"
 #include "tests/src/board/TurnFixture.h"
@@ -39,7 +40,7 @@ constexpr Engine::Vector2Int ScreenSize{540, 960};
 const std::vector<std::string> FullBoard(Side, "2 2 4 4 8 8");
 
 GameUnitViewFactory::UnitLook DefaultLook(int score) {
-    return {BoardTemplates::Art("sprites/units/Default/" + std::to_string(score) + ".png"), 0.5f};
+    return {Core::Art::Load("sprites/units/Default/" + std::to_string(score) + ".png"), 0.5f};
 }
 
 // The test board with its ground under the engine's own frame loop, on the headless backend.

@@ -3,10 +3,8 @@
 #include <array>
 
 #include "engine/input/Collider2D.h"
-#include "engine/platform/Resources.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Canvas.h"
-#include "engine/render/Graphics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/SpriteRenderer.h"
@@ -14,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tweens.h"
+#include "src/frame/Art.h"
 #include "src/frame/Const.h"
 #include "src/board/BalloonView.h"
 #include "src/board/CleanableGroundTile.h"
@@ -45,14 +44,14 @@ Engine::Text& AddLabel(Engine::GameObject& object, float fontSize, Engine::Color
 
 std::vector<std::shared_ptr<Engine::Sprite>> Frames(const std::string& folder, int count) {
     std::vector<std::shared_ptr<Engine::Sprite>> frames;
-    for (int i = 0; i < count; ++i) frames.push_back(BoardTemplates::Art(folder + "/" + std::to_string(i) + ".png"));
+    for (int i = 0; i < count; ++i) frames.push_back(Art::Load(folder + "/" + std::to_string(i) + ".png"));
     return frames;
 }
 
 std::shared_ptr<Engine::Template> Burst(const std::string& name, const std::string& particle, int count) {
     return std::make_shared<Engine::Template>(name, [particle, count](Engine::GameObject& root) {
         auto& burst = root.AddComponent<Engine::ParticleSystem>();
-        burst.sprite = BoardTemplates::Art("sprites/particles/" + particle + ".png");
+        burst.sprite = Art::Load("sprites/particles/" + particle + ".png");
         burst.burstCount = count;
         burst.startSize = 0.28f;
         burst.endSize = 0.08f;
@@ -78,7 +77,7 @@ void AddBalloons(Engine::GameObject& picture, GameUnitView& unit) {
         Engine::GameObject& balloon = group.CreateChild(std::string("Balloon") + colour);
         balloon.transform().SetLocalPosition(at);
         auto& sprite = balloon.AddComponent<Engine::SpriteRenderer>();
-        sprite.sprite = BoardTemplates::Art(std::string("sprites/units/balloon/") + colour + ".png");
+        sprite.sprite = Art::Load(std::string("sprites/units/balloon/") + colour + ".png");
         sprite.sortingLayerName = BoardTemplates::UnitsLayer;
         auto& view = balloon.AddComponent<BalloonView>();
         view.spriteRenderer = &sprite;
@@ -102,11 +101,6 @@ void AddNumber(Engine::GameObject& root, GameUnitView& unit) {
 
 }  // namespace
 
-std::shared_ptr<Engine::Sprite> BoardTemplates::Art(const std::string& path) {
-    const auto file = Engine::Resources::Find(path);
-    return file ? Engine::Graphics::LoadSprite(file->string(), {0.5f, 0.5f}, 128.0f) : nullptr;
-}
-
 std::shared_ptr<Engine::Template> BoardTemplates::GameUnitView() {
     auto broken = Burst("BrokenParticles", "Stone", 18);
     auto chains = Burst("FenceParticles", "ChainLink", 14);
@@ -127,7 +121,7 @@ std::shared_ptr<Engine::Template> BoardTemplates::GameUnitView() {
 
         Engine::GameObject& fence = picture.CreateChild("Fence");
         auto& fenceSprite = fence.AddComponent<Engine::SpriteRenderer>();
-        fenceSprite.sprite = Art("sprites/units/fence.png");
+        fenceSprite.sprite = Art::Load("sprites/units/fence.png");
         fenceSprite.sortingLayerName = UnitsLayer;
         fence.SetActive(false);
         unit.fence = &fence;
@@ -145,8 +139,8 @@ std::shared_ptr<Engine::Template> BoardTemplates::GroundTile() {
         auto& sprite = root.AddComponent<Engine::SpriteRenderer>();
         sprite.sortingLayerName = GroundLayer;
         auto& tile = root.AddComponent<GroundTileView>();
-        tile.lightTile = Art("sprites/tiles/ground_light.png");
-        tile.darkTile = Art("sprites/tiles/ground_dark.png");
+        tile.lightTile = Art::Load("sprites/tiles/ground_light.png");
+        tile.darkTile = Art::Load("sprites/tiles/ground_dark.png");
     });
 }
 
@@ -155,7 +149,7 @@ std::shared_ptr<Engine::Template> BoardTemplates::CleanableTile() {
         auto& sprite = root.AddComponent<Engine::SpriteRenderer>();
         sprite.sortingLayerName = GroundLayer;
         sprite.sortingOrder = 1;
-        sprite.sprite = Art("sprites/tiles/cleanable/fullTile/0.png");
+        sprite.sprite = Art::Load("sprites/tiles/cleanable/fullTile/0.png");
         auto& tile = root.AddComponent<CleanableGroundTile>();
         tile.spriteRenderer = &sprite;
         tile.fullTile = Frames("sprites/tiles/cleanable/fullTile", 1);
@@ -191,7 +185,7 @@ std::shared_ptr<Engine::Template> BoardTemplates::ComboTextView() {
 std::shared_ptr<Engine::Template> BoardTemplates::CleanTileParticles() {
     return std::make_shared<Engine::Template>(Const::CleanTileParticles, [](Engine::GameObject& root) {
         auto& burst = root.AddComponent<Engine::ParticleSystem>();
-        burst.sprite = Art("sprites/particles/Smoke.png");
+        burst.sprite = Art::Load("sprites/particles/Smoke.png");
         burst.burstCount = 12;
         burst.startSize = 0.4f;
         burst.endSize = 0.15f;

@@ -29,9 +29,6 @@ public:
 
     // The pooled template of a name, for the view pool asset; null for a name the board has no template of.
     static std::shared_ptr<Engine::Template> PooledView(const std::string& name);
-
-    // A picture of the generated art (128 pixels to a world unit); null when the art is not there.
-    static std::shared_ptr<Engine::Sprite> Art(const std::string& path);
 };
 
 }  // namespace Core::Game

@@ -4,9 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
-#include "engine/render/Graphics.h"
 
 namespace Core::CollectionSystem {
 
@@ -34,15 +32,6 @@ std::shared_ptr<CollectionConfigHolder> CollectionConfigHolder::Load(const std::
         }
     }
     return std::make_shared<CollectionConfigHolder>(std::move(configs), std::move(loadSprite));
-}
-
-std::shared_ptr<Engine::Sprite> CollectionConfigHolder::LoadUnitSprite(const std::string& path) {
-    const auto file = Engine::Resources::Find(path);
-    if (!file) {
-        Engine::Log::Error("Collection picture not found: " + path);
-        return nullptr;
-    }
-    return Engine::Graphics::LoadSprite(file->string(), {0.5f, 0.5f}, 128.0f);
 }
 
 }  // namespace Core::CollectionSystem

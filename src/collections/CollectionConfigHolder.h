@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "src/collections/CollectionConfig.h"
+#include "src/frame/Art.h"
 
 namespace Engine {
 class Sprite;
@@ -19,7 +20,7 @@ class CollectionConfigHolder {
 public:
     using SpriteLoader = std::function<std::shared_ptr<Engine::Sprite>(const std::string& path)>;
 
-    explicit CollectionConfigHolder(std::vector<CollectionConfig> configs, SpriteLoader loadSprite = LoadUnitSprite);
+    explicit CollectionConfigHolder(std::vector<CollectionConfig> configs, SpriteLoader loadSprite = Art::Load);
     CollectionConfigHolder(const CollectionConfigHolder&) = delete;
     CollectionConfigHolder& operator=(const CollectionConfigHolder&) = delete;
 
@@ -30,9 +31,7 @@ public:
 
     // Reads the holder asset, which lists the collection assets by their paths under assets/.
     static std::shared_ptr<CollectionConfigHolder> Load(const std::string& path = "CollectionConfigHolder",
-                                                        SpriteLoader loadSprite = LoadUnitSprite);
-    // A unit picture from assets/, pivot at its centre, 128 pixels to a world unit.
-    static std::shared_ptr<Engine::Sprite> LoadUnitSprite(const std::string& path);
+                                                        SpriteLoader loadSprite = Art::Load);
 
 private:
     SpriteLoader _loadSprite;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -63,6 +64,38 @@ TEST_F(GeneratorTest, AFailingJobFailsTheRunWithoutAManifest) {
     };
     EXPECT_THROW(AssetGen::Generate(jobs, _root, 2), std::runtime_error);
     EXPECT_FALSE(fs::exists(_root / "manifest.json"));
+}
+
+// What the build runs each time: a folder that holds every file is left alone, a removed picture comes back, a file
+// no job makes any more goes, and a newer generator draws everything again.
+TEST_F(GeneratorTest, RefreshRestoresRemovedFilesAndRemovesStaleOnes) {
+    int made = 0;
+    const auto write = [&made](const fs::path& file) {
+        ++made;
+        std::ofstream(file) << "picture";
+        return AssetGen::AssetInfo{1, 1, 0};
+    };
+    const std::vector<AssetGen::AssetJob> jobs = {{"Unit.A", "sprites/a.png", "sprite", write},
+                                                  {"Unit.B", "sprites/b.png", "sprite", write}};
+    const auto built = fs::file_time_type::clock::now() - std::chrono::hours(1);
+
+    EXPECT_TRUE(AssetGen::Refresh(jobs, _root, 1, built));
+    EXPECT_EQ(made, 2);
+    EXPECT_FALSE(AssetGen::Refresh(jobs, _root, 1, built)) << "up to date";
+    EXPECT_EQ(made, 2);
+
+    fs::remove(_root / "sprites/b.png");
+    fs::create_directories(_root / "sprites/old");
+    std::ofstream(_root / "sprites/old/c.png") << "from an older catalog";
+    std::ofstream(_root / "notes.txt") << "not ours";
+    EXPECT_TRUE(AssetGen::Refresh(jobs, _root, 1, built));
+    EXPECT_TRUE(fs::exists(_root / "sprites/b.png"));
+    EXPECT_FALSE(fs::exists(_root / "sprites/old")) << "the stale picture and its emptied folder are gone";
+    EXPECT_TRUE(fs::exists(_root / "notes.txt")) << "only pictures and sounds are taken";
+
+    made = 0;
+    EXPECT_TRUE(AssetGen::Refresh(jobs, _root, 1, fs::file_time_type::clock::now() + std::chrono::hours(1)));
+    EXPECT_EQ(made, 2) << "a generator newer than the manifest";
 }
 
 TEST_F(GeneratorTest, CatalogPathsAreUniqueAndRelative) {

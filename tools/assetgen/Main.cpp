@@ -2,10 +2,12 @@
 #include "tools/assetgen/Generator.h"
 
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <thread>
 
-// assetgen OUTPUT_DIR: draws every sprite and synthesizes every sound of the game into OUTPUT_DIR.
+// assetgen OUTPUT_DIR: draws every sprite and synthesizes every sound of the game into OUTPUT_DIR, unless it holds
+// them already, and removes the ones no longer made. The build runs it every time; an up-to-date folder costs a look.
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::cerr << "usage: assetgen OUTPUT_DIR\n";
@@ -13,8 +15,13 @@ int main(int argc, char** argv) {
     }
     try {
         const auto jobs = AssetGen::BuildCatalog();
-        AssetGen::Generate(jobs, argv[1], std::max(1u, std::min(8u, std::thread::hardware_concurrency())));
-        std::cout << "assetgen: " << jobs.size() << " files in " << argv[1] << '\n';
+        // A rebuilt generator may draw differently, so its own time stamps the folder.
+        const auto generatorTime = std::filesystem::last_write_time(std::filesystem::read_symlink("/proc/self/exe"));
+        const bool generated = AssetGen::Refresh(jobs, argv[1],
+                                                 std::max(1u, std::min(8u, std::thread::hardware_concurrency())),
+                                                 generatorTime);
+        std::cout << "assetgen: " << jobs.size() << " files in " << argv[1] << (generated ? "" : ", up to date")
+                  << '\n';
     } catch (const std::exception& e) {
         std::cerr << "assetgen: " << e.what() << '\n';
         return 1;

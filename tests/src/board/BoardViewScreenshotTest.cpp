@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/GameObject.h"
+#include "src/frame/Art.h"
 #include "src/frame/Const.h"
 #include "support/Screenshot.h"
 #include "tests/src/board/BoardFixture.h"
@@ -23,7 +24,7 @@ using TestSupport::Screenshot;
 
 GameUnitViewFactory::UnitLook DefaultLook(int score) {
     const std::string folder = score > 0 ? "Default" : "SpecialMechanic";
-    return {BoardTemplates::Art("sprites/units/" + folder + "/" + std::to_string(score) + ".png"), 0.5f};
+    return {Core::Art::Load("sprites/units/" + folder + "/" + std::to_string(score) + ".png"), 0.5f};
 }
 
 TEST(BoardViewScreenshot, ABoardMidGameInPortraitAndLandscape) {
