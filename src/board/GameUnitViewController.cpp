@@ -108,7 +108,7 @@ Cell GameUnitViewController::GetGameUnitView(const GameUnitView& view) const {
     _gameUnitsView.ForEach([&](const Cell& at, const Engine::WeakRef<GameUnitView>& registered) {
         if (!cell && registered.Get() == &view) cell = at;
     });
-    if (!cell) throw std::invalid_argument("Sequence contains no matching element");
+    if (!cell) throw std::invalid_argument("The unit view stands on no cell of the board");
     return *cell;
 }
 

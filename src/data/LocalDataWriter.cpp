@@ -54,8 +54,7 @@ std::string LocalDataWriter::FullPath(std::string_view path, PathType pathType) 
         case PathType::Console: base = &_folders.Console; break;
     }
     if (!base) {
-        throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'pathType') "
-                                "Actual value was " + std::to_string(static_cast<int>(pathType)) + ".");
+        throw std::out_of_range("No save folder for pathType " + std::to_string(static_cast<int>(pathType)));
     }
     return *base + std::string(path);
 }
