@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -82,13 +83,15 @@ private:
     template <typename Generator>
     static std::uint64_t NextUInt64(Generator& random) {
         using Result = typename Generator::result_type;
-        static_assert(Generator::min() == 0 && Generator::max() == std::numeric_limits<Result>::max(),
-                      "the generator must fill every bit of its results");
+        constexpr int bits = std::bit_width(static_cast<std::uint64_t>(Generator::max()));
+        static_assert(Generator::min() == 0 && bits % 8 == 0 && bits <= 64 &&
+                          static_cast<std::uint64_t>(Generator::max()) == (bits == 64 ? ~0ull : (1ull << bits) - 1),
+                      "the generator must give whole random bytes");
         unsigned char bytes[8];
         for (std::size_t filled = 0; filled < sizeof(bytes);) {
             const Result draw = random();
-            for (std::size_t i = 0; i < sizeof(Result) && filled < sizeof(bytes); ++i, ++filled)
-                bytes[filled] = static_cast<unsigned char>((draw >> (8 * i)) & 0xFFu);
+            for (int i = 0; i < bits / 8 && filled < sizeof(bytes); ++i, ++filled)
+                bytes[filled] = static_cast<unsigned char>((static_cast<std::uint64_t>(draw) >> (8 * i)) & 0xFFu);
         }
         std::uint64_t value = 0;
         for (std::size_t i = 0; i < sizeof(bytes); ++i) value |= std::uint64_t{bytes[i]} << (8 * i);
