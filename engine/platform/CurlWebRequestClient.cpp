@@ -18,7 +18,9 @@ void EnsureCurlReady() {
 }
 
 // The probes and pings want the status, not the page.
-std::size_t DiscardBody(char*, std::size_t size, std::size_t count, void*) { return size * count; }
+std::size_t DiscardBody(char*, std::size_t size, std::size_t count, void*) {
+    return size * count;
+}
 
 class CurlRequest;
 
@@ -155,8 +157,9 @@ std::shared_ptr<WebRequest> CurlWebRequestClient::Get(const std::string& url, in
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request->ErrorBuffer()) == CURLE_OK &&
         curl_easy_setopt(easy, CURLOPT_PRIVATE, request->ErrorBuffer()) == CURLE_OK &&
         curl_easy_setopt(easy, CURLOPT_USERAGENT, "Isomerge") == CURLE_OK &&
-        (timeoutSeconds <= 0 || (curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds)) == CURLE_OK &&
-                                 curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(timeoutSeconds)) == CURLE_OK));
+        (timeoutSeconds <= 0 ||
+         (curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds)) == CURLE_OK &&
+          curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(timeoutSeconds)) == CURLE_OK));
     if (!configured || !_multi->Add(easy, *request)) {
         request->Finish(WebRequest::Result::ConnectionError, 0, "the request to " + url + " could not be set up");
         return request;
@@ -166,6 +169,8 @@ std::shared_ptr<WebRequest> CurlWebRequestClient::Get(const std::string& url, in
     return request;
 }
 
-void CurlWebRequestClient::Poll() { _multi->Poll(); }
+void CurlWebRequestClient::Poll() {
+    _multi->Poll();
+}
 
 }  // namespace Engine

@@ -60,7 +60,8 @@ std::string Localization::GetTranslationText(const std::string& key) {
         if (text != table->second.end()) return text->second;
     }
     if (_reportedMissing.emplace(_currentLanguage, key).second)
-        Log::Warning("No translation of \"" + key + "\" in " + (_currentLanguage.empty() ? "any language" : _currentLanguage));
+        Log::Warning("No translation of \"" + key + "\" in " +
+                     (_currentLanguage.empty() ? "any language" : _currentLanguage));
     return key;
 }
 

@@ -7,7 +7,9 @@ namespace {
 
 using Modules::CommonExtensions::Plane;
 
-float Dot(Engine::Vector3 a, Engine::Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+float Dot(Engine::Vector3 a, Engine::Vector3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
 // The box's corner farthest along the normal: if even that is outside, the whole box is.
 Engine::Vector3 FarthestCorner(const Modules::CommonExtensions::Bounds& box, Engine::Vector3 normal) {
@@ -21,9 +23,10 @@ Engine::Vector3 FarthestCorner(const Modules::CommonExtensions::Bounds& box, Eng
 bool CameraExtensions::IsInCamera(const Engine::Camera& camera, const Modules::CommonExtensions::Bounds& bounds) {
     const Engine::Vector3 eye = camera.transform().position();
     const float halfHeight = camera.orthographicSize;
-    const float aspect = camera.pixelHeight() > 0 ? static_cast<float>(camera.pixelWidth()) / camera.pixelHeight() : 1.0f;
+    const float aspect =
+        camera.pixelHeight() > 0 ? static_cast<float>(camera.pixelWidth()) / static_cast<float>(camera.pixelHeight()) : 1.0f;
     const float halfWidth = halfHeight * aspect;
-    Planes = {Plane{{1, 0, 0}, -(eye.x - halfWidth)}, Plane{{-1, 0, 0}, eye.x + halfWidth},
+    Planes = {Plane{{1, 0, 0}, -(eye.x - halfWidth)},  Plane{{-1, 0, 0}, eye.x + halfWidth},
               Plane{{0, 1, 0}, -(eye.y - halfHeight)}, Plane{{0, -1, 0}, eye.y + halfHeight},
               Plane{{0, 0, 1}, -(eye.z + NearClip)},   Plane{{0, 0, -1}, eye.z + FarClip}};
     for (const Plane& plane : Planes)

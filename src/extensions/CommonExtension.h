@@ -33,7 +33,8 @@ public:
     // Every element but the one at `index`, in order; an index outside the array is an error.
     template <typename T>
     static std::vector<T> Remove(const std::vector<T>& array, std::size_t index) {
-        if (index >= array.size()) throw std::out_of_range("Remove: index " + std::to_string(index) + " is outside the array");
+        if (index >= array.size())
+            throw std::out_of_range("Remove: index " + std::to_string(index) + " is outside the array");
         std::vector<T> rest;
         rest.reserve(array.size() - 1);
         for (std::size_t i = 0; i < array.size(); ++i)

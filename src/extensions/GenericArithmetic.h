@@ -15,7 +15,9 @@ struct Add {
 template <typename T>
 struct Scale {
     static inline const std::function<T(T, float)> Do = [](T value, float factor) -> T {
-        if constexpr (requires { { value * factor } -> std::convertible_to<T>; })
+        if constexpr (requires {
+                          { value* factor } -> std::convertible_to<T>;
+                      })
             return static_cast<T>(value * factor);
         else
             return static_cast<T>(static_cast<double>(value) * static_cast<double>(factor));

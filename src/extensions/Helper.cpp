@@ -5,8 +5,8 @@
 #include <ctime>
 #include <stdexcept>
 
-#include "engine/render/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RectTransform.h"
 
 namespace Core::Common {
@@ -61,9 +61,11 @@ std::string Helper::GetUniqueID() {
     const auto ticks = duration_cast<nanoseconds>(now.time_since_epoch()).count() % 1'000'000'000 / 100;
     char digits[32];
     // A time of day with no fraction is written without one, as its text form would be.
-    if (ticks == 0) std::snprintf(digits, sizeof(digits), "%02d%02d%02d", local.tm_hour, local.tm_min, local.tm_sec);
-    else std::snprintf(digits, sizeof(digits), "%02d%02d%02d%07lld", local.tm_hour, local.tm_min, local.tm_sec,
-                       static_cast<long long>(ticks));
+    if (ticks == 0)
+        std::snprintf(digits, sizeof(digits), "%02d%02d%02d", local.tm_hour, local.tm_min, local.tm_sec);
+    else
+        std::snprintf(digits, sizeof(digits), "%02d%02d%02d%07lld", local.tm_hour, local.tm_min, local.tm_sec,
+                      static_cast<long long>(ticks));
     return digits;
 }
 

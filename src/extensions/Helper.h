@@ -33,7 +33,8 @@ public:
 
     // The first object named `name` in the object's hierarchy, itself first, then its descendants in hierarchy
     // order; objects inactive in the hierarchy only when asked. Throws when there is none.
-    static Engine::GameObject& FindInChildren(Engine::GameObject& object, const std::string& name, bool includeInactive);
+    static Engine::GameObject& FindInChildren(Engine::GameObject& object, const std::string& name,
+                                              bool includeInactive);
 
     // A record's bytes (its JSON text) and back. Only records that declare their fields can be written, and bytes are
     // only ever read back as the record type asked for, so a file can never choose what gets made. None for none.

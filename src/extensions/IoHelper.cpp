@@ -29,7 +29,8 @@ bool IoHelper::DeleteDirectory(const fs::path& path) {
     std::error_code removing;
     if (deleted && (!fs::remove(path, removing) || removing)) deleted = false;
     if (!deleted)
-        Engine::Log::Error("Could not delete the folder " + path.string() + (error ? ": " + error.message() : std::string()));
+        Engine::Log::Error("Could not delete the folder " + path.string() +
+                           (error ? ": " + error.message() : std::string()));
     return deleted;
 }
 

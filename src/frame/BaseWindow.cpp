@@ -12,14 +12,18 @@ void BaseWindow::SetEditorFields(WindowType windowType, bool pauseAtShow) {
     _pauseAtShow = pauseAtShow;
 }
 
-void BaseWindow::Constructor(WindowInfrastructure& windowInfrastructure) { _windowInfrastructure = &windowInfrastructure; }
+void BaseWindow::Constructor(WindowInfrastructure& windowInfrastructure) {
+    _windowInfrastructure = &windowInfrastructure;
+}
 
 void BaseWindow::Inject(Engine::DiContainer& container) {
     Component::Inject(container);
     Constructor(*container.ResolveLongLived<WindowInfrastructure>());
 }
 
-bool BaseWindow::IsOpen() const { return gameObject().activeSelf(); }
+bool BaseWindow::IsOpen() const {
+    return gameObject().activeSelf();
+}
 
 void BaseWindow::Show(const OpenData&) {
     const bool wasOpen = IsOpen();
@@ -39,8 +43,10 @@ void BaseWindow::OnDestroy() {
 void BaseWindow::SetPause(bool pause) {
     if (!_windowInfrastructure) return;
     TimeManager& timeManager = _windowInfrastructure->TimeManager();
-    if (pause) timeManager.Pause();
-    else timeManager.UnPause();
+    if (pause)
+        timeManager.Pause();
+    else
+        timeManager.UnPause();
 }
 
 }  // namespace Core::WindowSystem

@@ -18,7 +18,8 @@ public:
     virtual ~IWindowHandler() = default;
 
     // Shows the window of that type, made from its template the first time it is asked for.
-    virtual void ShowWindow(Core::WindowSystem::WindowType windowType, const Core::WindowSystem::OpenData& openData) = 0;
+    virtual void ShowWindow(Core::WindowSystem::WindowType windowType,
+                            const Core::WindowSystem::OpenData& openData) = 0;
     // The first window made of that type, or null when none has been made yet; never makes one.
     virtual Core::WindowSystem::BaseWindow* GetWindowBase(Core::WindowSystem::WindowType type) const = 0;
 

@@ -13,7 +13,9 @@ namespace {
     throw std::runtime_error(std::string("The settings file ") + InternetCheckerSettings::File + " is broken: " + what);
 }
 
-bool IsWebAddress(const std::string& url) { return url.starts_with("https://") || url.starts_with("http://"); }
+bool IsWebAddress(const std::string& url) {
+    return url.starts_with("https://") || url.starts_with("http://");
+}
 
 }  // namespace
 

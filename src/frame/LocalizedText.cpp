@@ -16,7 +16,9 @@ void LocalizedText::OnEnable() {
     _languageChanged = Engine::ScopedSubscription(Engine::Localization::OnLocalizationChanged(), [this] { Refresh(); });
 }
 
-void LocalizedText::OnDisable() { _languageChanged.Reset(); }
+void LocalizedText::OnDisable() {
+    _languageChanged.Reset();
+}
 
 void LocalizedText::Refresh() {
     if (auto* label = GetComponent<Engine::Text>()) label->text = Engine::Localization::GetTranslationText(_key);

@@ -14,7 +14,8 @@ namespace {
 // Only a plain file name is taken: a name with folders in it must not write outside the data folder.
 std::optional<std::filesystem::path> SafeFileName(const std::string& name) {
     const std::filesystem::path path(name);
-    if (name.empty() || path.has_parent_path() || path.is_absolute() || name == "." || name == "..") return std::nullopt;
+    if (name.empty() || path.has_parent_path() || path.is_absolute() || name == "." || name == "..")
+        return std::nullopt;
     return path;
 }
 
@@ -25,14 +26,18 @@ void ScreenshotHandler::Constructor(Engine::Event<>& orientationChange) {
     if (isActiveAndEnabled()) OnEnable();
 }
 
-void ScreenshotHandler::Awake() { s_camera = GetComponent<Engine::Camera>(); }
+void ScreenshotHandler::Awake() {
+    _camera = GetComponent<Engine::Camera>();
+}
 
 void ScreenshotHandler::OnEnable() {
     if (_orientationChange)
         _orientationSubscription = Engine::ScopedSubscription(*_orientationChange, [this] { OrientationChange(); });
 }
 
-void ScreenshotHandler::OnDisable() { _orientationSubscription.Reset(); }
+void ScreenshotHandler::OnDisable() {
+    _orientationSubscription.Reset();
+}
 
 void ScreenshotHandler::TakeScreenShot(float width, float height, std::string name) {
     _nameScreenshot = std::move(name);
@@ -42,19 +47,20 @@ void ScreenshotHandler::TakeScreenShot(float width, float height, std::string na
 void ScreenshotHandler::TakeScreenshot(int width, int height) {
     _width = width;
     _height = height;
-    takeScreenshotOnNextFrame = true;
+    _takeScreenshotOnNextFrame = true;
 }
 
 void ScreenshotHandler::LateUpdate() {
-    if (!takeScreenshotOnNextFrame) return;
-    takeScreenshotOnNextFrame = false;
+    if (!_takeScreenshotOnNextFrame) return;
+    _takeScreenshotOnNextFrame = false;
     Capture();
 }
 
 void ScreenshotHandler::Capture() {
     _lastFile.reset();
     if (_width <= 0 || _height <= 0) {
-        Engine::Log::Error("A screenshot needs a positive size, not " + std::to_string(_width) + "x" + std::to_string(_height));
+        Engine::Log::Error("A screenshot needs a positive size, not " + std::to_string(_width) + "x" +
+                           std::to_string(_height));
         return;
     }
     // The temporary picture goes with this call: nothing keeps a render target between captures.
@@ -63,7 +69,8 @@ void ScreenshotHandler::Capture() {
     OnScreenshot.Raise(picture);
     const auto name = SafeFileName(_nameScreenshot);
     if (!name) {
-        Engine::Log::Error("The screenshot name \"" + _nameScreenshot + "\" is not a plain file name; nothing was written");
+        Engine::Log::Error("The screenshot name \"" + _nameScreenshot +
+                           "\" is not a plain file name; nothing was written");
         return;
     }
     auto file = Engine::Application::persistentDataPath() / *name;

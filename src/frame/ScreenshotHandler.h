@@ -47,10 +47,10 @@ protected:
 private:
     void Capture();
 
-    Engine::WeakRef<Engine::Camera> s_camera;
+    Engine::WeakRef<Engine::Camera> _camera;
     Engine::Event<>* _orientationChange = nullptr;  // a service of the scene, which outlives its objects
     Engine::ScopedSubscription _orientationSubscription;
-    bool takeScreenshotOnNextFrame = false;
+    bool _takeScreenshotOnNextFrame = false;
     int _width = 0;
     int _height = 0;
     std::string _nameScreenshot = "Screenshot";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/WeakRef.h"
 
 namespace Core {
@@ -15,7 +17,7 @@ namespace Core::WindowSystem {
 class WindowInfrastructure {
 public:
     WindowInfrastructure(Engine::WeakRef<Audio::AudioSystem> audioSystem, Core::TimeManager& timeManager)
-        : _audioSystem(audioSystem), _timeManager(timeManager) {}
+        : _audioSystem(std::move(audioSystem)), _timeManager(timeManager) {}
     WindowInfrastructure(const WindowInfrastructure&) = delete;
     WindowInfrastructure& operator=(const WindowInfrastructure&) = delete;
 

@@ -4,8 +4,8 @@
 #include "engine/render/Canvas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
-#include "src/frame/BaseWindow.h"
 #include "src/app/Const.h"
+#include "src/frame/BaseWindow.h"
 
 namespace Core::WindowSystem {
 
@@ -19,8 +19,7 @@ void WindowScenario::ShowWindow(WindowType windowType, const OpenData& openData)
         Engine::Log::Error("Not found window in pool!");
         return;
     }
-    if (auto* canvas = window->gameObject().GetComponent<Engine::Canvas>())
-        canvas->sortingLayerName = Const::UiLayer;
+    if (auto* canvas = window->gameObject().GetComponent<Engine::Canvas>()) canvas->sortingLayerName = Const::UiLayer;
     window->Show(openData);
 }
 

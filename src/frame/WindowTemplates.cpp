@@ -44,7 +44,8 @@ struct Reader {
     Engine::Color Colour(const Json& node, Engine::Color fallback) const {
         if (!node.contains("color")) return fallback;
         const Json& value = node["color"];
-        if (!value.is_array() || (value.size() != 3 && value.size() != 4)) Fail("\"color\" must be [r, g, b] or [r, g, b, a]");
+        if (!value.is_array() || (value.size() != 3 && value.size() != 4))
+            Fail("\"color\" must be [r, g, b] or [r, g, b, a]");
         for (const auto& channel : value)
             if (!channel.is_number()) Fail("\"color\" holds a non-number");
         return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(),
@@ -121,7 +122,7 @@ void BuildElement(const Reader& reader, const Json& node, Engine::GameObject& ob
             if (file) image.sprite = Engine::Graphics::LoadSprite(file->string());
         }
         image.type = reader.Get<std::string>(spec, "type", "Simple") == "Sliced" ? Engine::Image::Type::Sliced
-                                                                               : Engine::Image::Type::Simple;
+                                                                                 : Engine::Image::Type::Simple;
     }
     if (node.contains("text")) {
         const Json& spec = node["text"];
@@ -144,7 +145,8 @@ void BuildElement(const Reader& reader, const Json& node, Engine::GameObject& ob
 }  // namespace
 
 WindowTemplates::WindowTemplates() {
-    RegisterClass("BaseWindow", [](Engine::GameObject& root) -> BaseWindow& { return root.AddComponent<BaseWindow>(); });
+    RegisterClass("BaseWindow",
+                  [](Engine::GameObject& root) -> BaseWindow& { return root.AddComponent<BaseWindow>(); });
 }
 
 void WindowTemplates::RegisterClass(std::string className, ClassBuilder builder) {

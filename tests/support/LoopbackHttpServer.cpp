@@ -27,7 +27,9 @@ LoopbackHttpServer::LoopbackHttpServer(int status, Behaviour behaviour) : _statu
     _thread = std::thread([this] { Serve(); });
 }
 
-LoopbackHttpServer::~LoopbackHttpServer() { Stop(); }
+LoopbackHttpServer::~LoopbackHttpServer() {
+    Stop();
+}
 
 void LoopbackHttpServer::Stop() {
     if (_stopping.exchange(true)) return;
@@ -60,8 +62,8 @@ void LoopbackHttpServer::Handle(int connection) {
         _held.push_back(connection);
         return;
     }
-    const std::string reply = "HTTP/1.1 " + std::to_string(_status) +
-                              " Status\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    const std::string reply =
+        "HTTP/1.1 " + std::to_string(_status) + " Status\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
     (void)!write(connection, reply.data(), reply.size());
     close(connection);
 }

@@ -33,8 +33,10 @@ TEST_F(CurlWebRequestClientTest, AnAnswerIsASuccessOrAProtocolErrorByItsStatus) 
     const struct {
         int status;
         WebRequest::Result result;
-    } cases[] = {{204, WebRequest::Result::Success}, {200, WebRequest::Result::Success},
-                 {404, WebRequest::Result::ProtocolError}, {503, WebRequest::Result::ProtocolError}};
+    } cases[] = {{204, WebRequest::Result::Success},
+                 {200, WebRequest::Result::Success},
+                 {404, WebRequest::Result::ProtocolError},
+                 {503, WebRequest::Result::ProtocolError}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);
         Server server(c.status);

@@ -72,7 +72,9 @@ TEST_F(LocalizationTest, ABrokenOrMissingTableFailsNamingItsFile) {
     const struct {
         const char* name;
         const char* text;  // null: no file
-    } cases[] = {{"missing", nullptr}, {"not json", "{ PLAY: "}, {"not an object", "[1, 2]"},
+    } cases[] = {{"missing", nullptr},
+                 {"not json", "{ PLAY: "},
+                 {"not an object", "[1, 2]"},
                  {"a number as text", R"({"PLAY": 3})"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

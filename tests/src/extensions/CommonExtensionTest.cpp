@@ -65,7 +65,8 @@ TEST(CommonExtension, NextDrawsEvenlyInsideItsRangeAndRefusesAnEmptyOne) {
 
     const struct {
         std::int64_t min, max;
-    } ranges[] = {{-3, 4}, {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::min() + 3},
+    } ranges[] = {{-3, 4},
+                  {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::min() + 3},
                   {std::numeric_limits<std::int64_t>::max() - 2, std::numeric_limits<std::int64_t>::max()}};
     for (const auto& range : ranges) {
         std::map<std::int64_t, int> seen;

@@ -3,8 +3,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/RectTransform.h"
-#include "engine/scene/GameObject.h"
 #include "engine/render/Text.h"
+#include "engine/scene/GameObject.h"
 #include "src/extensions/Helper.h"
 #include "support/TouchScene.h"
 
@@ -40,9 +40,7 @@ TEST(Helper, WorldToUISpaceMeasuresFromTheCanvasCentreInCanvasUnits) {
 
 }  // namespace
 TEST(Helper, CountShiftAndToNewRange) {
-    const struct {
-        int value, shifts;
-    } cases[] = {{1, 0}, {2, 0}, {3, 1}, {4, 1}, {8, 2}, {2048, 10}, {-4, 0}};
+    const struct { int value, shifts; } cases[] = {{1, 0}, {2, 0}, {3, 1}, {4, 1}, {8, 2}, {2048, 10}, {-4, 0}};
     for (const auto& c : cases) EXPECT_EQ(Helper::CountShift(c.value), c.shifts) << c.value;
     EXPECT_FLOAT_EQ(Helper::toNewRange(5, 0, 10, 100, 200), 150);
     EXPECT_FLOAT_EQ(Helper::toNewRange(0, -1, 1, 0, 1), 0.5f);

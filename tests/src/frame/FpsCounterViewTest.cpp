@@ -11,29 +11,28 @@ namespace {
 
 class FpsCounterViewTest : public ::testing::Test {
 protected:
-    FpsCounterView& Boot(bool keepShown) {
+    Engine::WeakRef<FpsCounterView> Boot(bool keepShown) {
         host.RegisterScene("Dev", [this, keepShown](Engine::Scene& scene) {
-            counter = &scene.CreateObject("Fps").AddComponent<FpsCounterView>();
-            counter->SetEditorFields(keepShown);
+            auto& view = scene.CreateObject("Fps").AddComponent<FpsCounterView>();
+            view.SetEditorFields(keepShown);
+            counter = &view;
         });
         host.Boot("Dev");
-        return *counter;
+        return counter;
     }
     void Seconds(double seconds) { host.StepFrames(static_cast<int>(seconds * 60 + 0.5)); }
 
     Engine::Testing::TestHost host;
-    FpsCounterView* counter = nullptr;
+    Engine::WeakRef<FpsCounterView> counter;
 };
 
 TEST_F(FpsCounterViewTest, InAPlayersGameItRemovesItselfWhenEnabled) {
-    const Engine::WeakRef<FpsCounterView> view(&Boot(false));
-    host.Step();
-    EXPECT_FALSE(view.IsAlive());
+    EXPECT_FALSE(Boot(false).IsAlive()) << "gone at the end of the frame that woke it";
 }
 
 TEST_F(FpsCounterViewTest, KeptItShowsTheRateAndPauseWhileTheGameIsPaused) {
     Engine::Time::SetTimeScale(0.0f);
-    FpsCounterView& view = Boot(true);
+    FpsCounterView& view = *Boot(true);
     host.Step();
     EXPECT_EQ(view.Label(), "Pause");
     Engine::Time::SetTimeScale(1.0f);

@@ -174,7 +174,8 @@ TEST(InternetCheckerControllerOnLoopback, FollowsALocalServerThatStops) {
 
 TEST(InternetCheckerSettings, TheProbeAddressIsASettingWithADefault) {
     EXPECT_EQ(InternetCheckerSettings::Load().pingURL.rfind("https://", 0), 0u) << "the game's own settings file";
-    EXPECT_EQ(InternetCheckerSettings::Parse(R"({"ads": {"fill": 1}})").pingURL, InternetCheckerSettings::DefaultPingURL);
+    EXPECT_EQ(InternetCheckerSettings::Parse(R"({"ads": {"fill": 1}})").pingURL,
+              InternetCheckerSettings::DefaultPingURL);
     EXPECT_EQ(InternetCheckerSettings::Parse(R"({"connectivity": {"pingURL": "http://127.0.0.1:8080/"}})").pingURL,
               "http://127.0.0.1:8080/");
     for (const char* broken : {"[]", R"({"connectivity": 3})", R"({"connectivity": {"pingURL": 3}})",

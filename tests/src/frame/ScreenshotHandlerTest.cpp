@@ -30,8 +30,8 @@ protected:
         host.Boot("Dev");
     }
 
+    Engine::Event<> orientationChange;  // the orientation manager's, which outlives the scene's objects
     Engine::Testing::TestHost host;
-    Engine::Event<> orientationChange;
     ScreenshotHandler* handler = nullptr;
     Engine::Vector2Int captured{};
     Engine::Color centre{};

@@ -98,9 +98,11 @@ TEST_F(WindowTemplatesTest, ABrokenTemplateFailsTheLoadNamingTheFile) {
         {"unknown class", R"({"name": "W", "window": {"class": "Nope", "windowType": "Setting"}})", "Nope"},
         {"unknown type", R"({"name": "W", "window": {"windowType": "Settings"}})", "windowType"},
         {"missing picture", R"({"name": "W", "window": {"windowType": "Setting"},
-            "children": [{"name": "P", "image": {"sprite": "sprites/ui/none.png"}}]})", "sprites/ui/none.png"},
+            "children": [{"name": "P", "image": {"sprite": "sprites/ui/none.png"}}]})",
+         "sprites/ui/none.png"},
         {"bad colour", R"({"name": "W", "window": {"windowType": "Setting"},
-            "children": [{"name": "P", "image": {"color": [1, "red", 0]}}]})", "color"},
+            "children": [{"name": "P", "image": {"color": [1, "red", 0]}}]})",
+         "color"},
         {"unnamed element", R"({"name": "W", "window": {"windowType": "Setting"}, "children": [{}]})", "name"},
     };
     for (const auto& c : cases) {

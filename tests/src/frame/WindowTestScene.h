@@ -22,15 +22,20 @@ class WindowInstaller final : public Engine::IInstaller {
 public:
     explicit WindowInstaller(WindowScenario::WindowPool pool) : _pool(std::move(pool)) {}
     void Install(Engine::DiContainer& container) override {
-        container.Bind<WindowInfrastructure>().FromMethod([](Engine::DiContainer& c) {
-            return std::make_shared<WindowInfrastructure>(Engine::WeakRef<Audio::AudioSystem>{},
-                                                          *c.ResolveLongLived<TimeManager>());
-        }).AsSingle().NonLazy();
+        container.Bind<WindowInfrastructure>()
+            .FromMethod([](Engine::DiContainer& c) {
+                return std::make_shared<WindowInfrastructure>(Engine::WeakRef<Audio::AudioSystem>{},
+                                                              *c.ResolveLongLived<TimeManager>());
+            })
+            .AsSingle()
+            .NonLazy();
         container.BindFactory<WindowRequest, BaseWindow*>().FromFactory<WindowFactory, Engine::DiContainer&>();
-        container.Bind<IWindowHandler, WindowScenario>().To<WindowScenario>().FromMethod(
-            [pool = _pool](Engine::DiContainer& c) {
+        container.Bind<IWindowHandler, WindowScenario>()
+            .To<WindowScenario>()
+            .FromMethod([pool = _pool](Engine::DiContainer& c) {
                 return std::make_shared<WindowScenario>(pool, *c.ResolveLongLived<WindowFactory::Factory>());
-            }).AsSingle();
+            })
+            .AsSingle();
     }
 
 private:
