@@ -1,6 +1,7 @@
 #include "src/composition/DataHolderProjectInstaller.h"
 
 #include "src/collections/CollectionDataHolder.h"
+#include "src/meta/GemDataHolder.h"
 
 namespace DI {
 namespace {
@@ -27,6 +28,11 @@ void BindCollections(Engine::DiContainer& container) {
 
 }  // namespace
 
-void DataHolderProjectInstaller::BindAll(Engine::DiContainer& container) { BindCollections(container); }
+// The achievements, missions and boosters holders come before the collections with their issues, the advertising
+// one after the wallet.
+void DataHolderProjectInstaller::BindAll(Engine::DiContainer& container) {
+    BindCollections(container);
+    Bind<Core::Gem::GemDataHolder, Core::Gem::GemSaveData>(container);
+}
 
 }  // namespace DI

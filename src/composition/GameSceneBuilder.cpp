@@ -1,22 +1,23 @@
 #include "src/composition/GameSceneBuilder.h"
 
-#include <optional>
+#include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/audio/AudioSource.h"
-#include "engine/platform/Resources.h"
+#include "engine/render/Button.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "src/frame/ApplicationSettingManager.h"
 #include "src/frame/AudioSystem.h"
 #include "src/frame/Const.h"
 #include "src/composition/ClassicGameInstaller.h"
 #include "src/composition/CoreGameInstaller.h"
+#include "src/composition/GameUiInstaller.h"
+#include "src/composition/MissionGameInstaller.h"
+#include "src/composition/SceneObjects.h"
+#include "src/frame/LayoutAsset.h"
+#include "src/modes/GameUpPanel.h"
 #include "src/composition/InjectHook.h"
 #include "src/composition/SharedInstaller.h"
 #include "src/frame/ViewPoolConfig.h"
@@ -30,22 +31,18 @@
 namespace Core {
 namespace {
 
-std::shared_ptr<Engine::AudioClip> LoadClip(const std::string& fileName) {
-    const std::optional<std::filesystem::path> path = Engine::Resources::Find(fileName);
-    return path ? Engine::AudioClip::Load(path->string()) : nullptr;
+// Until the classic end and the mission controller exist, the scene starts its theme itself once its sound is
+// handed its settings.
+void StartMusic(Audio::AudioSystem& audio, Audio::Theme theme) {
+    audio.gameObject().AddComponent<InjectHook>([&audio, theme](Engine::DiContainer&) { audio.PlayMusic(theme); });
 }
 
-Audio::AudioSystem& CreateAudio(Engine::Scene& scene) {
-    Engine::GameObject& object = scene.CreateObject("AudioSystem");
-    auto& sounds = object.AddComponent<Engine::AudioSource>();
-    auto& music = object.AddComponent<Engine::AudioSource>();
-    auto& audio = object.AddComponent<Audio::AudioSystem>();
-    const auto json = nlohmann::ordered_json::parse(Engine::Resources::LoadText("AudioData.json"));
-    audio.SetEditorFields(Audio::AudioData::FromJson(json, &LoadClip), &sounds, &music);
-    object.AddComponent<InjectHook>([&audio](Engine::DiContainer& container) {
-        audio.Constructor(*container.ResolveLongLived<ApplicationSettingManager>());
-    });
-    return audio;
+// The bar above the board with its settings button.
+void CreateUpPanel(Engine::GameObject& layout) {
+    auto& panel = LayoutAsset::Element(layout, "UpPanel").AddComponent<Game::UI::GameUpPanel>();
+    auto* settingButton = LayoutAsset::Element(layout, "UpPanel/SettingButton").GetComponent<Engine::Button>();
+    if (!settingButton) throw std::logic_error("The game scene's UpPanel/SettingButton is not a button");
+    panel.SetEditorFields(settingButton);
 }
 
 Game::GameMapDebug& CreateDebug(Engine::Scene& scene) {
@@ -74,24 +71,43 @@ Engine::RectTransform& CreateHintCanvas(Engine::Scene& scene) {
     return rect;
 }
 
-}  // namespace
-
-void GameSceneBuilder::Build(Engine::Scene& scene) {
+// The board and its sounds; the scene's mode adds the rest.
+DI::CoreGameInstaller::Fields CreateBoard(Engine::Scene& scene) {
     Engine::SortingLayers::Define(
         {"Default", Game::BoardTemplates::GroundLayer, Game::BoardTemplates::UnitsLayer, Const::UiLayer});
     CreateCamera(scene, scene.Container().Resolve<Game::GameSettingHolder>()->Config());
     DI::CoreGameInstaller::Fields core;
+    core._audioSystem = &SceneObjects::CreateAudio(scene);
     core._groundTile = Game::BoardTemplates::GroundTile();
     core._rootGroundTiles = &scene.CreateObject("GroundTiles").transform();
     core._gameUnitView = Game::BoardTemplates::GameUnitView();
     core._rootGameUnitView = &scene.CreateObject("GameUnits").transform();
     core._hintCanvas = &CreateHintCanvas(scene);
-    core._audioSystem = &CreateAudio(scene);
     core._gameMapDebug = &CreateDebug(scene);
     scene.AddInstaller<DI::SharedInstaller>(
         Views::ViewPoolConfig::Load("GameViewPoolConfig", &Game::BoardTemplates::PooledView));
+    return core;
+}
+
+}  // namespace
+
+void GameSceneBuilder::Build(Engine::Scene& scene) {
+    DI::CoreGameInstaller::Fields core = CreateBoard(scene);
+    StartMusic(*core._audioSystem, Audio::Theme::ClassicGameBackgroundTheme);
+    SceneObjects::Layout layout = SceneObjects::CreateLayout(scene, Const::GameScene);
+    CreateUpPanel(*layout.root);
     scene.AddInstaller<DI::CoreGameInstaller>(std::move(core));
     scene.AddInstaller<DI::ClassicGameInstaller>();
+    scene.AddInstaller<DI::GameUiInstaller>(std::move(layout.windows));
+}
+
+void GameSceneBuilder::BuildMission(Engine::Scene& scene) {
+    DI::CoreGameInstaller::Fields core = CreateBoard(scene);
+    StartMusic(*core._audioSystem, Audio::Theme::MissionGameBackgroundTheme);
+    SceneObjects::Layout layout = SceneObjects::CreateLayout(scene, Const::MissionScene);
+    scene.AddInstaller<DI::CoreGameInstaller>(std::move(core));
+    scene.AddInstaller<DI::MissionGameInstaller>();
+    scene.AddInstaller<DI::GameUiInstaller>(std::move(layout.windows));
 }
 
 }  // namespace Core

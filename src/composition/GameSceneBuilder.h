@@ -6,11 +6,14 @@ class Scene;
 
 namespace Core {
 
-// The classic board's scene: camera, canvases, the roots of the board's objects, the scene's audio and its
-// installers.
+// The two game scenes: camera, canvases, the roots of the board's objects, the scene's audio, its user interface and
+// its installers.
 class GameSceneBuilder {
 public:
+    // "GameScene", the classic board.
     static void Build(Engine::Scene& scene);
+    // "MissionScene", as far as the missions exist: the board of the setting in the game setting holder.
+    static void BuildMission(Engine::Scene& scene);
 };
 
 }  // namespace Core

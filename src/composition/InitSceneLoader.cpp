@@ -7,17 +7,13 @@
 #include "engine/tasks/WaitUntil.h"
 #include "src/frame/IConfigHolder.h"
 #include "src/frame/SceneProvider.h"
-#include "src/board/GameLoader.h"
 
 namespace Core {
 
 InitSceneLoader::InitSceneLoader(SceneProvider& sceneProvider, ConfigSystem::IConfigHolder& configHolder,
-                                 Game::GameLoader& gameLoader, std::shared_ptr<const Game::GameSetting> classicSetting,
                                  ServicesInitialization initializeServices)
     : _sceneProvider(sceneProvider),
       _configHolder(configHolder),
-      _gameLoader(gameLoader),
-      _classicSetting(std::move(classicSetting)),
       _initializeServices(std::move(initializeServices)) {}
 
 InitSceneLoader::~InitSceneLoader() { _lifetime.Cancel(); }
@@ -27,12 +23,12 @@ void InitSceneLoader::Initialize() { LoadSequence().Forget(); }
 Engine::Task<void> InitSceneLoader::LoadSequence() {
     const Engine::CancellationToken token = _lifetime.Token();
     if (_initializeServices) {
-        // A failed start of the services keeps the game on the first scene: without them nothing after it is sound.
+        // The game needs none of the online services to be played, so a failed start is logged and start-up goes
+        // on to the menu.
         try {
             co_await _initializeServices();
         } catch (const std::exception& e) {
             Engine::Log::Error(std::string("Services initialisation failed: ") + e.what());
-            co_return;
         }
         if (token.IsCancellationRequested()) co_return;
     }
@@ -40,11 +36,7 @@ Engine::Task<void> InitSceneLoader::LoadSequence() {
     const bool configured =
         co_await Engine::WaitUntilOrCancelled([&configHolder] { return configHolder.IsInit(); }, token);
     if (!configured) co_return;
-    LoadNextScene();
+    _sceneProvider.LoadMenuScene();
 }
-
-// There is no menu yet, so start-up opens the classic board; once the menu exists this is
-// _sceneProvider.LoadMenuScene() and the game loader and the classic setting move to the menu.
-void InitSceneLoader::LoadNextScene() { _gameLoader.LoadClassicGame(_classicSetting); }
 
 }  // namespace Core

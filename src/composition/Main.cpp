@@ -25,6 +25,7 @@ struct Options {
     std::optional<int> frames;
     std::optional<Engine::Vector2Int> window;
     std::optional<std::string> screenshot;
+    Core::DeveloperOptions developer;
 };
 
 constexpr Engine::Vector2Int WindowSize{540, 960};
@@ -37,7 +38,8 @@ Engine::CommandLine Flags() {
         .Flag("--headless", "no window and no sound")
         .Value("--frames", "N", "run N frames and exit")
         .Value("--window", "WxH", "the window's first size in pixels")
-        .Value("--screenshot", "FILE", "after the last frame, save it as a PNG picture");
+        .Value("--screenshot", "FILE", "after the last frame, save it as a PNG picture")
+        .Flag("--fps", "show the frame rate in the top left corner");
     return flags;
 }
 
@@ -71,6 +73,7 @@ int main(int argc, char** argv) {
     }
     Options options;
     options.headless = flags.Has("--headless");
+    options.developer.showFps = flags.Has("--fps");
     if (auto text = flags.Get("--frames")) {
         options.frames = Engine::CommandLine::ParseCount(*text);
         if (!options.frames) return Fail("--frames needs a whole number of frames, not '" + *text + "'");
@@ -97,7 +100,7 @@ int main(int argc, char** argv) {
         auto project = std::make_shared<Engine::DiContainer>();
         scenes.SetProjectContainer(project);
         Core::ProjectContext::Install(*project);
-        Core::ProjectContext::RegisterScenes();
+        Core::ProjectContext::RegisterScenes(options.developer);
         project->Build();
         scenes.LoadScene(Core::ProjectContext::FirstScene());
 

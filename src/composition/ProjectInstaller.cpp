@@ -1,6 +1,11 @@
 #include "src/composition/ProjectInstaller.h"
 
 #include "engine/di/DiContainer.h"
+#include "engine/platform/CurlWebRequestClient.h"
+#include "src/frame/AudioClipCache.h"
+#include "src/frame/InternetCheckerController.h"
+#include "src/frame/InternetCheckerSettings.h"
+#include "src/frame/TimeManager.h"
 #include "src/frame/ApplicationSettingManager.h"
 #include "src/frame/ConfigHolder.h"
 #include "src/composition/DataHolderProjectInstaller.h"
@@ -11,8 +16,12 @@
 
 namespace DI {
 
+using GameScripts::InternetChecker::InternetCheckerController;
+using GameScripts::InternetChecker::InternetCheckerSettings;
+
 void ProjectInstaller::Install(Engine::DiContainer& container) {
     container.Bind<Core::SceneProvider>().AsSingle();
+    container.Bind<Core::TimeManager>().AsSingle();
     container.Bind<Core::ApplicationSettingManager>().AsSingle();
     BindServices(container);
     container.Install<Core::Data::DataSystemInstaller>();
@@ -22,6 +31,8 @@ void ProjectInstaller::Install(Engine::DiContainer& container) {
         .AsSingle()
         .NonLazy();
     container.Bind<Core::Game::GameSettingHolder>().AsSingle();
+    // Not a row of its own in the design: the scenes' sounds read through it, so each file is read once per run.
+    container.Bind<Core::Audio::AudioClipCache>().AsSingle();
 }
 
 void ProjectInstaller::BindServices(Engine::DiContainer& container) {
@@ -29,6 +40,14 @@ void ProjectInstaller::BindServices(Engine::DiContainer& container) {
         .To<Core::Vibration::HapticVibrationSystem>()
         .Construct<Core::ApplicationSettingManager&>()
         .AsSingle();
+    // Probing starts when the checker is made, so it is made with the project.
+    container.Bind<InternetCheckerController>()
+        .FromMethod([](Engine::DiContainer&) {
+            return std::make_shared<InternetCheckerController>(std::make_shared<Engine::CurlWebRequestClient>(),
+                                                               InternetCheckerSettings::Load().pingURL);
+        })
+        .AsSingle()
+        .NonLazy();
 }
 
 }  // namespace DI

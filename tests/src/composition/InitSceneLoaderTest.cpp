@@ -8,9 +8,6 @@
 #include "src/frame/IConfigHolder.h"
 #include "src/composition/InitSceneLoader.h"
 #include "src/frame/SceneProvider.h"
-#include "src/board/GameLoader.h"
-#include "src/board/GameSetting.h"
-#include "src/board/GameSettingHolder.h"
 #include "support/TestHost.h"
 
 namespace Core {
@@ -35,31 +32,32 @@ class InitSceneLoaderTest : public ::testing::Test {
 protected:
     InitSceneLoaderTest() {
         host.RegisterScene("InitScene", [](Engine::Scene&) {});
-        host.RegisterScene("GameScene", [this](Engine::Scene&) { settingAtGameScene = settings.Setting(); });
+        host.RegisterScene("MenuScene", [](Engine::Scene&) {});
         host.Boot("InitScene");
     }
 
     std::unique_ptr<InitSceneLoader> MakeLoader(InitSceneLoader::ServicesInitialization services = {}) {
-        return std::make_unique<InitSceneLoader>(provider, config, loader, classic, std::move(services));
+        return std::make_unique<InitSceneLoader>(provider, config, std::move(services));
     }
     static bool LoadRequested() { return Engine::SceneManager::Instance().HasPendingLoad(); }
 
     Engine::Testing::TestHost host;
     SceneProvider provider;
     SwitchConfig config;
-    Game::GameSettingHolder settings;
-    Game::GameLoader loader{provider, settings};
-    std::shared_ptr<const Game::GameSetting> classic = std::make_shared<Game::GameSetting>();
-    std::shared_ptr<const Game::GameSetting> settingAtGameScene;
 };
 
-TEST_F(InitSceneLoaderTest, AReadyConfigurationOpensTheClassicBoardWithoutWaitingAFrame) {
+TEST_F(InitSceneLoaderTest, AReadyConfigurationOpensTheMenuWithoutWaitingAFrameAndTellsTheLoadOnce) {
+    int loads = 0;
+    const auto onLoad = provider.LoadSceneEvent.Subscribe([&loads] {
+        ++loads;
+        EXPECT_FALSE(LoadRequested()) << "the event comes before the load is asked for";
+    });
     auto gate = MakeLoader();
     gate->Initialize();
     EXPECT_TRUE(LoadRequested());
+    EXPECT_EQ(loads, 1);
     host.Step();
-    EXPECT_EQ(host.ActiveScene().name(), "GameScene");
-    EXPECT_EQ(settingAtGameScene, classic);
+    EXPECT_EQ(host.ActiveScene().name(), "MenuScene");
 }
 
 TEST_F(InitSceneLoaderTest, WaitsFrameByFrameForTheConfigurationAndTheServices) {
@@ -74,16 +72,15 @@ TEST_F(InitSceneLoaderTest, WaitsFrameByFrameForTheConfigurationAndTheServices) 
     EXPECT_EQ(host.ActiveScene().name(), "InitScene");
     EXPECT_TRUE(LoadRequested());
     host.Step();
-    EXPECT_EQ(host.ActiveScene().name(), "GameScene");
+    EXPECT_EQ(host.ActiveScene().name(), "MenuScene");
 }
 
-TEST_F(InitSceneLoaderTest, FailedServicesAreLoggedAndStartUpStaysOnTheFirstScene) {
+TEST_F(InitSceneLoaderTest, FailedServicesAreLoggedAndStartUpGoesOnToTheMenu) {
     auto gate = MakeLoader(&ServicesFail);
     gate->Initialize();
     host.StepFrames(5);
     EXPECT_TRUE(host.Log().Contains(Engine::LogLevel::Error, "Services initialisation failed: no network"));
-    EXPECT_FALSE(LoadRequested());
-    EXPECT_EQ(host.ActiveScene().name(), "InitScene");
+    EXPECT_EQ(host.ActiveScene().name(), "MenuScene");
 }
 
 TEST_F(InitSceneLoaderTest, AGateThatGoesWhileWaitingLoadsNothing) {

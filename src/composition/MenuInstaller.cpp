@@ -1,0 +1,33 @@
+#include "src/composition/MenuInstaller.h"
+
+#include <stdexcept>
+
+#include "engine/di/DiContainer.h"
+#include "src/board/GameDataHolder.h"
+#include "src/board/GameLoader.h"
+#include "src/board/GameSettingHolder.h"
+#include "src/data/DataHolderInstaller.h"
+#include "src/frame/AudioSystem.h"
+#include "src/frame/SceneProvider.h"
+#include "src/meta/LoadFromMenuAnimation.h"
+
+namespace DI {
+
+using namespace Core::Game;
+
+MenuInstaller::MenuInstaller(Core::Menu::LoadFromMenuAnimation* loadFromMenuAnimation,
+                             Core::Audio::AudioSystem* audioSystem)
+    : _loadFromMenuAnimation(loadFromMenuAnimation), _audioSystem(audioSystem) {
+    if (!_loadFromMenuAnimation || !_audioSystem)
+        throw std::invalid_argument("MenuInstaller is missing the menu's exit animation or its sound object");
+}
+
+// The first-entry rule that sends a new player into the first mission joins this list with the missions.
+void MenuInstaller::Install(Engine::DiContainer& container) {
+    container.BindInstance(*_loadFromMenuAnimation);
+    container.BindInstance(*_audioSystem);
+    container.Bind<GameLoader>().Construct<Core::SceneProvider&, GameSettingHolder&>().AsSingle();
+    Core::Data::DataHolderInstaller<MenuInstaller>::BindLazy<GameDataHolder, GameData, IGameDataController>(container);
+}
+
+}  // namespace DI

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace Engine {
+class GameObject;
+class Scene;
+class Template;
+}  // namespace Engine
+namespace Core::Audio {
+class AudioSystem;
+}
+
+namespace Core {
+
+// What the program's flags add to every scene.
+struct DeveloperOptions {
+    bool showFps = false;
+};
+
+// The pieces every scene builder places the same way.
+class SceneObjects {
+public:
+    // The scene's sounds and music over the project's clip cache, handed its settings when the scene injects it.
+    // Made before the scene's other objects, so it is ready when they are injected.
+    static Audio::AudioSystem& CreateAudio(Engine::Scene& scene);
+
+    // The scene's authored layout (Scenes/<name>.json): its "layout" tree on a screen canvas of the scene, its
+    // window list and the rest of its fields, read and checked at once.
+    struct Layout {
+        Engine::GameObject* root = nullptr;
+        std::vector<std::shared_ptr<const Engine::Template>> windows;
+        std::shared_ptr<const nlohmann::ordered_json> fields;
+    };
+    static Layout CreateLayout(Engine::Scene& scene, const std::string& sceneName);
+
+    static void AddDeveloperTools(Engine::Scene& scene, const DeveloperOptions& options);
+};
+
+}  // namespace Core

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Core {
+
+// Authored UI as JSON: a tree of elements (rect, image, label by localisation key, button, two-picture switch, an
+// exit animation), the same format for window templates and scene layouts. A broken file fails the start with a
+// message that names it and the element at fault.
+class LayoutAsset {
+public:
+    // `kind` names the asset in messages ("window template", "layout").
+    LayoutAsset(std::string file, std::string kind) : _file(std::move(file)), _kind(std::move(kind)) {}
+
+    // The file as a JSON object; throws when it cannot be read or is not one.
+    nlohmann::ordered_json Read() const;
+    // Every check a build would make, done once at load, so a picture that is not there fails the start.
+    void Check(const nlohmann::ordered_json& element) const;
+    // Builds the element on the object (its rect, components and children); the element must have passed Check.
+    void Build(const nlohmann::ordered_json& element, Engine::GameObject& object) const;
+
+    [[noreturn]] void Fail(const std::string& what) const;
+
+    // A descendant of a built layout by path ("Panel/Title"); throws naming the path when it is missing, since the
+    // code that asks is written against the authored file.
+    static Engine::GameObject& Element(Engine::GameObject& root, std::string_view path);
+
+private:
+    std::string _file;
+    std::string _kind;
+};
+
+}  // namespace Core
