@@ -8,6 +8,7 @@
 #include "engine/render/Text.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Delay.h"
+#include "src/frame/Const.h"
 
 namespace Core {
 namespace {
@@ -36,6 +37,7 @@ void FpsCounterView::CreateLabel() {
     overlay.ReplaceTransform<Engine::RectTransform>();
     auto& canvas = overlay.AddComponent<Engine::Canvas>();
     canvas.scaleMode = Engine::Canvas::ScaleMode::ConstantPixelSize;
+    canvas.sortingLayerName = Const::UiLayer;  // the top layer, where the scenes' own interface is drawn
     canvas.sortingOrder = GuiDepthOrder;
     Engine::GameObject& label = overlay.CreateChild("Label");
     auto& rect = label.ReplaceTransform<Engine::RectTransform>();
@@ -45,6 +47,7 @@ void FpsCounterView::CreateLabel() {
     auto& text = label.AddComponent<Engine::Text>();
     text.alignment = Engine::TextAnchor::UpperLeft;
     text.fontSize = 20.0f;
+    text.color = Engine::Color::White();  // the overlay's default style: white over any scene
     text.raycastTarget = false;
     _text = &text;
 }

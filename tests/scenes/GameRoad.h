@@ -1,19 +1,26 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/Resources.h"
+#include "engine/render/Canvas.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "src/frame/Const.h"
-#include "src/composition/ProjectContext.h"
-#include "src/board/GameSwipeDirection.h"
 #include "src/board/GameEvents.h"
+#include "src/board/GameSwipeDirection.h"
 #include "src/board/GameUnitMap.h"
 #include "src/board/GameUnitViewController.h"
+#include "src/composition/ProjectContext.h"
+#include "src/frame/Const.h"
 #include "support/TestHost.h"
 #include "support/TouchInjector.h"
 
@@ -22,18 +29,52 @@ namespace Scenes::Testing {
 // The whole program on the headless host: the project container and the game's scenes, started from the first scene.
 class GameRoad {
 public:
-    GameRoad() {
+    // The connectivity probe goes to a port where nothing listens, so the game is offline and no test reaches out.
+    // `prepare` may put files into the fresh data folder before anything reads it, as an earlier run would have.
+    explicit GameRoad(const std::function<void(const std::filesystem::path&)>& prepare = {}) {
+        if (prepare) prepare(host.DataDir());
+        const auto assets = host.DataDir() / "assets";
+        std::filesystem::create_directories(assets);
+        std::ofstream(assets / "settings.json") << R"({"connectivity": {"pingURL": "http://127.0.0.1:9/"}})";
+        Engine::Resources::SetExtraFolder(assets);
         Core::ProjectContext::Install(host.ProjectContainer());
         Core::ProjectContext::RegisterScenes();
     }
+    ~GameRoad() { Engine::Resources::SetExtraFolder(std::nullopt); }
+    GameRoad(const GameRoad&) = delete;
+    GameRoad& operator=(const GameRoad&) = delete;
 
-    // Builds the project container (the caller may resolve from it first) and runs until the classic board is up.
-    void Start() {
+    // Builds the project container (the caller may resolve from it first) and runs until the menu is up.
+    void StartToMenu() {
         host.Boot(Core::ProjectContext::FirstScene());
-        ASSERT_TRUE(host.StepUntil([this] { return InGameScene(); }, 10)) << "start-up never reached the board";
+        ASSERT_TRUE(host.StepUntil([this] { return InScene(Core::Const::MenuScene); }, 10))
+            << "start-up never reached the menu";
+        host.Step();
     }
 
-    bool InGameScene() { return host.ActiveScene().name() == Core::Const::GameScene; }
+    // Start-up, then the menu's play button, until the classic board is up.
+    void Start() {
+        StartToMenu();
+        PlayFromMenu();
+    }
+
+    void PlayFromMenu() {
+        finger->Click(Element("CentralPanel/PlayButton"));
+        ASSERT_TRUE(host.StepUntil([this] { return InGameScene(); }, 90)) << "play never reached the board";
+        host.Step();
+    }
+
+    bool InScene(const char* name) { return host.ActiveScene().name() == name; }
+    bool InGameScene() { return InScene(Core::Const::GameScene); }
+
+    // An element of the scene's layout or of a shown window, by its path under the canvas ("UpPanel/GemBalance").
+    Engine::GameObject& Element(const std::string& path) {
+        for (Engine::GameObject* root : host.ActiveScene().GetRootGameObjects()) {
+            if (!root->GetComponent<Engine::Canvas>()) continue;
+            if (Engine::Transform* found = root->transform().Find(path)) return found->gameObject();
+        }
+        throw std::logic_error("no element " + path + " in " + host.ActiveScene().name());
+    }
 
     template <typename T>
     T& Scene() {

@@ -28,14 +28,14 @@ bool HasFileStartingWith(const std::vector<std::string>& names, const std::strin
     return std::any_of(names.begin(), names.end(), [&stem](const std::string& n) { return n.rfind(stem, 0) == 0; });
 }
 
-TEST(StartUp, TheFirstSceneOpensAFreshClassicBoardAndEachLoadIsToldOnce) {
+TEST(StartUp, PlayFromTheMenuOpensAFreshClassicBoardAndEachLoadIsToldOnce) {
     GameRoad road;
     road.host.ProjectContainer().Build();
     int loads = 0;
     const auto onLoadScene =
         road.host.ProjectContainer().Resolve<Core::SceneProvider>()->LoadSceneEvent.Subscribe([&loads] { ++loads; });
     road.Start();
-    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(loads, 2) << "the menu, then the board";
     // The start table always places two 2s and sometimes a 4; none of them scores.
     const std::vector<std::string> units = road.Units();
     EXPECT_GE(units.size(), 2u);
@@ -45,7 +45,7 @@ TEST(StartUp, TheFirstSceneOpensAFreshClassicBoardAndEachLoadIsToldOnce) {
     road.host.ProjectContainer().Resolve<Core::SceneProvider>()->RestartCurrentScene();
     road.host.Step();
     EXPECT_TRUE(road.InGameScene());
-    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(loads, 3);
     EXPECT_TRUE(road.host.Log().LinesAt(Engine::LogLevel::Error).empty()) << road.host.Log().LinesAt(Engine::LogLevel::Error).front();
 }
 
