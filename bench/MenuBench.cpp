@@ -4,17 +4,15 @@
 
 #include "bench/RatioReporter.h"
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "engine/backend/sdl/Presentation.h"
-#include "engine/platform/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "src/composition/ProjectContext.h"
 #include "src/frame/Const.h"
+#include "support/OfflineProbe.h"
 #include "support/Screenshot.h"
 #include "support/TestHost.h"
 
@@ -27,10 +25,6 @@ class Game {
 public:
     explicit Game(bool withGame) : _presentation(_host.Loop()), _withGame(withGame) {
         _host.Backend().SetScreenSize(ScreenSize);
-        const auto assets = _host.DataDir() / "assets";
-        std::filesystem::create_directories(assets);
-        std::ofstream(assets / "settings.json") << R"({"connectivity": {"pingURL": "http://127.0.0.1:9/"}})";
-        Engine::Resources::SetExtraFolder(assets);
         if (withGame) {
             Core::ProjectContext::Install(_host.ProjectContainer());
             Core::ProjectContext::RegisterScenes();
@@ -39,7 +33,6 @@ public:
             _host.RegisterScene(Core::Const::MenuScene, [](Engine::Scene&) {});
         }
     }
-    ~Game() { Engine::Resources::SetExtraFolder(std::nullopt); }
 
     // Boots the first scene and steps until the menu is the active scene, then draws that frame.
     void StartToFirstMenuFrame() {
@@ -53,6 +46,7 @@ public:
 
 private:
     Engine::Testing::TestHost _host;
+    TestSupport::OfflineProbe _offline{_host.DataDir()};
     Engine::Presentation _presentation;
     bool _withGame;
 };

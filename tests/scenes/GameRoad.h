@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/Resources.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -21,6 +19,7 @@
 #include "src/board/GameUnitViewController.h"
 #include "src/composition/ProjectContext.h"
 #include "src/frame/Const.h"
+#include "support/OfflineProbe.h"
 #include "support/TestHost.h"
 #include "support/TouchInjector.h"
 
@@ -29,18 +28,13 @@ namespace Scenes::Testing {
 // The whole program on the headless host: the project container and the game's scenes, started from the first scene.
 class GameRoad {
 public:
-    // The connectivity probe goes to a port where nothing listens, so the game is offline and no test reaches out.
-    // `prepare` may put files into the fresh data folder before anything reads it, as an earlier run would have.
+    // The game is offline: its connectivity probe goes to a local port where nothing listens. `prepare` may put
+    // files into the fresh data folder before anything reads it, as an earlier run would have.
     explicit GameRoad(const std::function<void(const std::filesystem::path&)>& prepare = {}) {
         if (prepare) prepare(host.DataDir());
-        const auto assets = host.DataDir() / "assets";
-        std::filesystem::create_directories(assets);
-        std::ofstream(assets / "settings.json") << R"({"connectivity": {"pingURL": "http://127.0.0.1:9/"}})";
-        Engine::Resources::SetExtraFolder(assets);
         Core::ProjectContext::Install(host.ProjectContainer());
         Core::ProjectContext::RegisterScenes();
     }
-    ~GameRoad() { Engine::Resources::SetExtraFolder(std::nullopt); }
     GameRoad(const GameRoad&) = delete;
     GameRoad& operator=(const GameRoad&) = delete;
 
@@ -121,6 +115,7 @@ public:
     }
 
     Engine::Testing::TestHost host;
+    TestSupport::OfflineProbe offline{host.DataDir()};
     std::unique_ptr<TestSupport::TouchInjector> finger = std::make_unique<TestSupport::TouchInjector>(host);
 };
 

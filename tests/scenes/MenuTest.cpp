@@ -13,6 +13,7 @@
 #include "engine/render/Text.h"
 #include "engine/scene/SceneManager.h"
 #include "src/frame/ApplicationSettingManager.h"
+#include "src/frame/AudioClipCache.h"
 #include "src/frame/AudioSystem.h"
 #include "src/frame/SceneProvider.h"
 #include "src/frame/ToggleButton.h"
@@ -96,6 +97,23 @@ TEST_F(MenuTest, StartUpShowsTheMenuWithTheNewPlayersGemsAndItsMusic) {
     EXPECT_EQ(TextOf("UpPanel/GemBalance/Amount"), "115");
 }
 
+TEST_F(MenuTest, EachSceneStartsItsThemeOverClipsReadOncePerRun) {
+    road.StartToMenu();
+    auto& clips = *road.host.ProjectContainer().Resolve<Core::Audio::AudioClipCache>();
+    const std::size_t read = clips.Count();
+    const auto click = road.Scene<Core::Audio::AudioSystem>().GetAudioClip(Core::Audio::Sound::MenuClick);
+    ASSERT_NE(click, nullptr);
+    road.PlayFromMenu();
+    auto& board = road.Scene<Core::Audio::AudioSystem>();
+    EXPECT_EQ(board.CurrentTheme(), Core::Audio::Theme::ClassicGameBackgroundTheme);
+    EXPECT_EQ(board.GetAudioClip(Core::Audio::Sound::MenuClick), click);
+    Provider().LoadMissionScene();
+    road.host.StepFrames(2);
+    ASSERT_TRUE(road.InScene("MissionScene"));
+    EXPECT_EQ(road.Scene<Core::Audio::AudioSystem>().CurrentTheme(), Core::Audio::Theme::MissionGameBackgroundTheme);
+    EXPECT_EQ(clips.Count(), read) << "a scene read a sound file again";
+}
+
 TEST_F(MenuTest, TwoFastTapsOnPlayLoadTheBoardOnce) {
     road.StartToMenu();
     int loads = 0;
@@ -120,6 +138,8 @@ TEST_F(MenuTest, TheBoardSavedBeforeTheSettingsIsThereAgainAfterTheWayBackThroug
     OpenSettings();
     EXPECT_TRUE(SettingsWindow()->IsMenuButtonShown()) << "opened in a game";
     EXPECT_EQ(Engine::Time::timeScale(), 0.0f) << "the board stands still behind the settings";
+    Windows().ShowWindow(WindowType::Setting, {});
+    EXPECT_TRUE(SettingsWindow()->IsMenuButtonShown()) << "a show without open data keeps the button";
     road.finger->Click(road.Element("Panel/MenuButton"));
     road.host.StepFrames(2);
     ASSERT_TRUE(road.InScene("MenuScene"));

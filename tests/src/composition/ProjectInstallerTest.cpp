@@ -3,11 +3,15 @@
 #include <filesystem>
 
 #include "src/frame/ConfigHolder.h"
+#include "src/frame/InternetCheckerController.h"
+#include "src/frame/TimeManager.h"
+#include "src/meta/GemDataHolder.h"
 #include "src/frame/HapticVibrationSystem.h"
 #include "src/composition/ProjectContext.h"
 #include "src/frame/SceneProvider.h"
 #include "src/board/GameSettingHolder.h"
 #include "src/collections/CollectionDataHolder.h"
+#include "support/OfflineProbe.h"
 #include "support/TestHost.h"
 
 namespace DI {
@@ -20,6 +24,7 @@ protected:
     std::filesystem::path Saved(const char* name) const { return host.DataDir() / "AppData" / name; }
 
     Engine::Testing::TestHost host;
+    TestSupport::OfflineProbe offline{host.DataDir()};
 };
 
 TEST_F(ProjectInstallerTest, OneInstanceServesEveryContractForTheWholeApplication) {
@@ -33,6 +38,10 @@ TEST_F(ProjectInstallerTest, OneInstanceServesEveryContractForTheWholeApplicatio
                   project.Resolve<Core::Vibration::HapticVibrationSystem>().get()));
     EXPECT_EQ(project.Resolve<Core::SceneProvider>(), project.Resolve<Core::SceneProvider>());
     EXPECT_EQ(project.Resolve<Core::Game::GameSettingHolder>(), project.Resolve<Core::Game::GameSettingHolder>());
+    EXPECT_EQ(project.Resolve<Core::TimeManager>(), project.Resolve<Core::TimeManager>());
+    // The checker is made with the project, since it starts probing when it is made.
+    EXPECT_EQ(GameScripts::InternetChecker::InternetCheckerController::Instance(),
+              project.Resolve<GameScripts::InternetChecker::InternetCheckerController>().get());
 }
 
 TEST_F(ProjectInstallerTest, TheProjectHoldersLoadWhenTheContainerIsBuiltAndAreRegisteredAFrameLater) {
@@ -41,6 +50,7 @@ TEST_F(ProjectInstallerTest, TheProjectHoldersLoadWhenTheContainerIsBuiltAndAreR
     auto collections = host.ProjectContainer().Resolve<Core::CollectionSystem::CollectionDataHolder>();
     EXPECT_TRUE(collections->HasCollection(Core::CollectionSystem::CollectionType::Default));
     EXPECT_TRUE(std::filesystem::exists(Saved("CollectionSaveData1.data")));
+    EXPECT_EQ(host.ProjectContainer().Resolve<Core::Gem::GemDataHolder>()->AmountGems(), 110);
     host.RegisterScene("Empty", [](Engine::Scene&) {});
     host.Boot("Empty");
     host.Step();
