@@ -43,10 +43,10 @@ void SettingWindow::Inject(Engine::DiContainer& container) {
 void SettingWindow::Awake() {
     BaseWindow::Awake();
     Engine::GameObject& root = gameObject();
-    _subscriptions[0] = ButtonAt(root, "Panel/CloseButton").onClick.Subscribe([this] { Hide(); });
+    _subscriptions.push_back(ButtonAt(root, "Panel/CloseButton").onClick.Subscribe([this] { Hide(); }));
     Engine::Button& menuButton = ButtonAt(root, "Panel/MenuButton");
     _menuButtonObject = &menuButton.gameObject();
-    _subscriptions[1] = menuButton.onClick.Subscribe([this] { ToMenu(); });
+    _subscriptions.push_back(menuButton.onClick.Subscribe([this] { ToMenu(); }));
 
     ApplicationSettingManager& settings = *_applicationSettingManager;
     const struct {
@@ -59,15 +59,14 @@ void SettingWindow::Awake() {
         {"Panel/Vibration/Toggle", settings.VibrationEnable(), &SettingWindow::OnClickVibrationToggle},
         {"Panel/ShowNumbers/Toggle", settings.ShowNumber(), &SettingWindow::OnClickShowNumbersToggle},
     };
-    int slot = 2;
     for (const auto& entry : switches) {
         ToggleButton& toggle = ToggleAt(root, entry.path);
         toggle.SetActive(entry.stored);
-        _subscriptions[slot++] =
-            toggle.ClickEvent.Subscribe([this, handler = entry.handler](bool enable) { (this->*handler)(enable); });
+        _subscriptions.push_back(
+            toggle.ClickEvent.Subscribe([this, handler = entry.handler](bool enable) { (this->*handler)(enable); }));
     }
-    _subscriptions[slot++] = ButtonAt(root, "Panel/EngButton").onClick.Subscribe([this] { SetEngLanguage(); });
-    _subscriptions[slot] = ButtonAt(root, "Panel/RusButton").onClick.Subscribe([this] { SetRusLanguage(); });
+    _subscriptions.push_back(ButtonAt(root, "Panel/EngButton").onClick.Subscribe([this] { SetEngLanguage(); }));
+    _subscriptions.push_back(ButtonAt(root, "Panel/RusButton").onClick.Subscribe([this] { SetRusLanguage(); }));
 }
 
 void SettingWindow::Show(const WindowSystem::OpenData& openData) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Event.h"
 #include "engine/core/WeakRef.h"
 #include "src/frame/BaseWindow.h"
@@ -49,7 +51,7 @@ private:
     ApplicationSettingManager* _applicationSettingManager = nullptr;
     SceneProvider* _sceneProvider = nullptr;
     Engine::WeakRef<Engine::GameObject> _menuButtonObject;
-    Engine::ScopedSubscription _subscriptions[9];
+    std::vector<Engine::ScopedSubscription> _subscriptions;
 };
 
 }  // namespace Core::Windows

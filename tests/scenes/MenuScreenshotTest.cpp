@@ -42,6 +42,11 @@ TEST(MenuScreenshot, TheMenuTheSettingsOverTheBoardAndTheMenuInRussian) {
     ASSERT_TRUE(road.host.StepUntil([&road] { return road.InScene("MenuScene"); }, 5));
     road.host.StepFrames(2);
     Screenshot::CaptureToFile(size, Screenshot::OutputPath("menu-russian.png"));
+    road.finger->Click(road.Element("UpPanel/SettingButton"));
+    Screenshot::CaptureToFile(size, Screenshot::OutputPath("settings-russian.png"));
+    road.finger->Click(road.Element("Panel/CloseButton"));
+    road.finger->Click(road.Element("BottomPanel/ShopButton"));
+    Screenshot::CaptureToFile(size, Screenshot::OutputPath("no-connection-russian.png"));
 }
 
 }  // namespace

@@ -104,6 +104,15 @@ TEST_F(WindowTemplatesTest, ABrokenTemplateFailsTheLoadNamingTheFile) {
             "children": [{"name": "P", "image": {"color": [1, "red", 0]}}]})",
          "color"},
         {"unnamed element", R"({"name": "W", "window": {"windowType": "Setting"}, "children": [{}]})", "name"},
+        {"toggle without image", R"({"name": "W", "window": {"windowType": "Setting"},
+            "children": [{"name": "T", "toggle": {"on": "a.png", "off": "b.png"}}]})",
+         "image"},
+        {"toggle picture missing", R"({"name": "W", "window": {"windowType": "Setting"},
+            "children": [{"name": "T", "image": {}, "toggle": {"on": "sprites/ui/none.png", "off": "x"}}]})",
+         "sprites/ui/none.png"},
+        {"animation without time", R"({"name": "W", "window": {"windowType": "Setting"},
+            "children": [{"name": "A", "animation": {"name": "Exit", "seconds": 0}}]})",
+         "seconds"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
