@@ -49,16 +49,10 @@ public:
 
     template <typename T>
     static void Write(Json& out, const T& value) {
-        if constexpr (std::is_same_v<T, bool>) {
-            out = value;
-        } else if constexpr (std::is_enum_v<T>) {
+        if constexpr (std::is_enum_v<T>) {
             out = static_cast<std::underlying_type_t<T>>(value);
         } else if constexpr (std::is_same_v<T, float>) {
             out = FloatAsDouble(value);
-        } else if constexpr (std::is_arithmetic_v<T>) {
-            out = value;
-        } else if constexpr (std::is_same_v<T, std::string>) {
-            out = value;
         } else if constexpr (IsOptional<T>::value) {
             if (value) {
                 Write(out, *value);
@@ -79,7 +73,7 @@ public:
             std::apply([&](const auto&... field) { (Write(out[field.name], value.*(field.member)), ...); },
                        T::JsonFields());
         } else {
-            out = value;  // a type with its own to_json
+            out = value;  // a number, bool or string, or a type with its own to_json
         }
     }
 
@@ -91,12 +85,10 @@ public:
             } else {
                 in.get_to(value);
             }
-        } else if constexpr (std::is_same_v<T, bool>) {
-            in.get_to(value);
         } else if constexpr (std::is_enum_v<T>) {
             RequireNumber(in);
             value = static_cast<T>(in.get<std::underlying_type_t<T>>());
-        } else if constexpr (std::is_arithmetic_v<T>) {
+        } else if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
             RequireNumber(in);
             in.get_to(value);
         } else if constexpr (IsOptional<T>::value) {
@@ -122,7 +114,7 @@ public:
                 },
                 T::JsonFields());
         } else {
-            in.get_to(value);  // a type with its own from_json
+            in.get_to(value);  // bool, or a type with its own from_json
         }
     }
 

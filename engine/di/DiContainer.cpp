@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <exception>
-#include <ranges>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -194,9 +193,9 @@ void DiContainer::ReleaseObjects() {
     Dispose();
     // Newest made first: what an object was built from was made (finished) before it.
     const std::vector<DiBinding*> made = std::exchange(_made, {});
-    for (DiBinding* binding : made | std::views::reverse) {
-        binding->roleHold.reset();
-        binding->instance.reset();
+    for (auto binding = made.rbegin(); binding != made.rend(); ++binding) {
+        (*binding)->roleHold.reset();
+        (*binding)->instance.reset();
     }
     for (auto it = _bindings.rbegin(); it != _bindings.rend(); ++it) {
         (*it)->instance.reset();

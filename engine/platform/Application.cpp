@@ -44,7 +44,7 @@ std::filesystem::path Application::preferencesPath() {
     return Ensure(_dataDirectory ? *_dataDirectory : XdgFolder("XDG_CONFIG_HOME", ".config"));
 }
 
-void Application::SetDataDirectory(std::filesystem::path folder) {
+void Application::SetDataDirectory(const std::filesystem::path& folder) {
     // Preferences read from the old folder must not be written into the new one.
     PlayerPrefs::Unload();
     if (folder.empty())

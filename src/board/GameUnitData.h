@@ -45,7 +45,7 @@ public:
     friend void from_json(const nlohmann::ordered_json& json, GameUnitData& unit);
 
 private:
-    GameUnitAttribute attributes = GameUnitAttribute::None;
+    GameUnitAttribute attributes = GameUnitAttribute::None;  // NOLINT(readability-identifier-naming): its saved key
     UnitId _id;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -26,7 +27,7 @@ void Put16(std::ofstream& out, std::uint16_t v) {
 
 // A silent 16-bit WAV of the given length, with an extra chunk before the data as some writers add.
 std::string WriteWav(const std::string& name, double seconds, int rate = 8000, int channels = 2) {
-    const auto path = (std::filesystem::temp_directory_path() / name).string();
+    auto path = (std::filesystem::temp_directory_path() / name).string();
     const std::uint32_t dataBytes = static_cast<std::uint32_t>(seconds * rate) * channels * 2;
     std::ofstream out(path, std::ios::binary);
     out.write("RIFF", 4);
@@ -49,8 +50,10 @@ std::string WriteWav(const std::string& name, double seconds, int rate = 8000, i
     return path;
 }
 
+// In steps of a tenth of a second.
 void Advance(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += 0.1) Time::Advance(0.1f);
+    const auto steps = static_cast<int>(std::lround(seconds * 10.0));
+    for (int i = 0; i < steps; ++i) Time::Advance(0.1f);
 }
 
 class AudioSourceTest : public ::testing::Test {

@@ -50,7 +50,7 @@ public:
     }
 
 private:
-    int hidden = 0;  // private, yet saved
+    int hidden = 0;  // NOLINT(readability-identifier-naming): private, yet saved under this key
 };
 
 struct Amount {

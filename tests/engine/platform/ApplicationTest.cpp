@@ -30,7 +30,7 @@ private:
 
 TEST(Application, FoldersFollowXdgThenHomeAndTheDataDirectoryMovesBoth) {
     Testing::TestHost host;  // a temporary folder to play in
-    const auto base = host.DataDir();
+    const auto& base = host.DataDir();
     Application::SetDataDirectory({});
     {
         ScopedEnv home("HOME", base.c_str());
