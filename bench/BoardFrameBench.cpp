@@ -1,5 +1,5 @@
 // One headless engine frame while a full 6 x 6 board slides and merges, against the same frame with the board at
-// rest; both with the frame drawn by the software renderer and without.
+// rest; both with the frame drawn through SDL's software renderer (as a headless run draws) and without.
 #include <benchmark/benchmark.h>
 
 #include "bench/RatioReporter.h"
@@ -9,16 +9,13 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/BuildConfig.h"
 #include "engine/render/Camera.h"
-#include "engine/render/FrameRenderer.h"
 #include "engine/render/SortingLayers.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/FrameLoop.h"
 #include "src/app/Const.h"
 #include "tests/src/game/board/BoardFixture.h"
@@ -51,10 +48,7 @@ public:
         // The whole board in view, as the board camera frames a 6 x 6 board upright.
         _board.stage->cameraObject.transform().SetPosition({0, 3.0f, -10});
         _board.stage->cameraObject.GetComponent<Engine::Camera>()->orthographicSize = 10.5f;
-        if (draw) {
-            _frame.emplace(ScreenSize.x, ScreenSize.y);
-            _drawing = Engine::ScopedSubscription(_loop.Draw, [this] { Engine::FrameRenderer::Draw(*_frame); });
-        }
+        _backend.SetDrawing(draw);
         Refill();
     }
     ~Bench() { Engine::SortingLayers::Define({"Default"}); }
@@ -91,8 +85,6 @@ private:
     GameGrid _ground{_groundTemplate.get(), _groundRoot.transform(), _board.holder, _board.pool};
     Engine::HeadlessBackend _backend{ScreenSize};
     Engine::FrameLoop _loop;
-    std::optional<Engine::Texture> _frame;
-    Engine::ScopedSubscription _drawing;
 };
 
 // Only frames with units on their way are timed; refilling the board between swipes is not.

@@ -10,7 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Vector.h"
 #include "engine/render/InstanceList.h"
-#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 
@@ -55,7 +55,7 @@ public:
 
     // Advances the effect; the engine calls it through Update, tests may call it directly.
     void Simulate(float seconds);
-    void Draw(SoftwareRenderer& renderer, const Camera& camera, int targetHeight) const;
+    void Draw(DrawList& frame, const Camera& camera, int targetHeight) const;
 
 protected:
     void Awake() override;

@@ -19,7 +19,7 @@ public:
     bool bold = false;
     bool wrap = true;
 
-    void Draw(SoftwareRenderer& renderer, const UiPlacement& placement) const override;
+    void Draw(DrawList& frame, const UiPlacement& placement) const override;
 
     // The text without tags such as <color=yellow>, </color>, <b> or <size=40>.
     static std::string StripTags(const std::string& text);

@@ -3,7 +3,13 @@
 #include <thread>
 #include <utility>
 
+#include "engine/backend/sdl/SurfaceRenderer.h"
+
 namespace Engine {
+
+HeadlessBackend::HeadlessBackend(Vector2Int size) : _size(size) {}
+
+HeadlessBackend::~HeadlessBackend() = default;
 
 PlatformEvents HeadlessBackend::PollEvents() { return std::exchange(_queued, {}); }
 
@@ -12,6 +18,24 @@ void HeadlessBackend::SetScreenSize(Vector2Int size) {
     _size = size;
     _queued.resized = true;
 }
+
+void HeadlessBackend::SetDrawing(bool drawing) {
+    if (drawing == static_cast<bool>(_drawing)) return;
+    _drawing = drawing ? std::make_unique<SurfaceRenderer>(_size) : nullptr;
+    _changes.Invalidate();
+}
+
+bool HeadlessBackend::Present(bool mustRedraw) {
+    ++_presented;
+    if (!_drawing) return false;
+    const DrawList* frame = _changes.Next(_size, mustRedraw);
+    if (!frame) return false;
+    _drawing->Draw(*frame);
+    ++_drawn;
+    return true;
+}
+
+std::unique_ptr<Texture> HeadlessBackend::LastFrame() const { return _drawing && _drawn > 0 ? _drawing->Read() : nullptr; }
 
 void HeadlessBackend::WaitForNextFrame(double frameSeconds) {
     if (!_paced) return;

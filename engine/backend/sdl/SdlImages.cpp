@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/backend/sdl/SdlFontSource.h"
+#include "engine/backend/sdl/SurfaceRenderer.h"
 #include "engine/core/Log.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Graphics.h"
@@ -77,9 +78,9 @@ bool SdlImages::SaveScreenshot(const std::string& path, Vector2Int size) {
         Log::Error("Cannot take a screenshot of an empty screen");
         return false;
     }
-    Texture frame(size.x, size.y, "screenshot");
-    FrameRenderer::Draw(frame);
-    return SavePng(frame, path);
+    SurfaceRenderer frame(size);
+    frame.Draw(FrameRenderer::Collect(size));
+    return frame.SavePng(path);
 }
 
 void SdlImages::InstallGraphics() {

@@ -20,7 +20,7 @@ namespace {
 class SdlBackendTest : public ::testing::Test {
 protected:
     TestSupport::TouchScene scene;
-    SdlBackend backend{{800, 600}};
+    SdlBackend backend{Vector2Int{800, 600}};
 };
 
 TEST_F(SdlBackendTest, ResizingToPortraitChangesTheReportedOrientation) {
@@ -90,9 +90,11 @@ TEST_F(SdlBackendTest, LeftButtonIsPointerZeroAndFingersGetTheirOwnIds) {
 
 TEST_F(SdlBackendTest, PresentDrawsTheSceneIntoTheWindowFrame) {
     scene.Create("Camera").AddComponent<Camera>().backgroundColor = Color::FromRgba8(10, 200, 30);
-    backend.Present();
-    EXPECT_EQ(backend.Frame().Width(), 800);
-    EXPECT_EQ(backend.Frame().At(400, 300), (Pixel{10, 200, 30, 255}));
+    EXPECT_TRUE(backend.Present(false));
+    const auto frame = backend.ReadFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->Width(), 800);
+    EXPECT_EQ(frame->At(400, 300), (Pixel{10, 200, 30, 255}));
 }
 
 TEST(MixerAudioDevice, NoDeviceIsAWarningAndNoMixer) {
