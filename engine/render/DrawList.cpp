@@ -15,7 +15,9 @@ void DrawList::SetClip(int x0, int y0, int x1, int y1) {
     _clip[3] = y1;
 }
 
-void DrawList::ResetClip() { _clipped = false; }
+void DrawList::ResetClip() {
+    _clipped = false;
+}
 
 void DrawList::FillQuad(const Quad& quad, Color color) {
     if (color.a > 0.0f) Add(nullptr, {}, quad, color);

@@ -4,10 +4,10 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/UiLayout.h"

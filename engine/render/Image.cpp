@@ -5,7 +5,9 @@
 
 namespace Engine {
 namespace {
-TexelRect Source(const Sprite& s) { return TexelRect::Of(s.Rect()); }
+TexelRect Source(const Sprite& s) {
+    return TexelRect::Of(s.Rect());
+}
 // The part of a quad between fractions [u0, u1] x [v0, v1] of its axes.
 Quad SubQuad(const Quad& q, float u0, float v0, float u1, float v1) {
     return {q.origin + q.axisX * u0 + q.axisY * v0, q.axisX * (u1 - u0), q.axisY * (v1 - v0)};
@@ -47,7 +49,8 @@ void Image::Draw(DrawList& frame, const UiPlacement& placement) const {
             quad = SubQuad(quad, 0, 0, k, 1);
             break;
         }
-        case Type::Simple: break;
+        case Type::Simple:
+            break;
     }
     frame.DrawTexture(sprite->TexturePtr(), source, quad, tint);
 }

@@ -9,8 +9,8 @@
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/core/Vector.h"
-#include "engine/render/InstanceList.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/InstanceList.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 
@@ -35,7 +35,7 @@ public:
     float gravity = -4.0f;  // world units per second squared on y
     int burstCount = 20;
     float emissionRate = 0.0f;  // particles per second while emitting
-    float duration = 0.5f;  // how long it emits
+    float duration = 0.5f;      // how long it emits
     bool loop = false;
     bool playOnAwake = true;
     StopAction stopAction = StopAction::None;

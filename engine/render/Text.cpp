@@ -90,7 +90,7 @@ void Text::Draw(DrawList& frame, const UiPlacement& placement) const {
             const float x = column == 0 ? left : column == 1 ? left + (width - w) / 2 : left + width - w;
             const float px = std::round(x), py = std::round(y);  // whole pixels keep glyphs sharp
             frame.DrawTexture(texture, {0, 0, w, static_cast<float>(texture->Height())},
-                          Quad::Axis(px, py, w, static_cast<float>(texture->Height())), tint);
+                              Quad::Axis(px, py, w, static_cast<float>(texture->Height())), tint);
         }
         y += static_cast<float>(lineHeight);
     }

@@ -11,7 +11,9 @@ HeadlessBackend::HeadlessBackend(Vector2Int size) : _size(size) {}
 
 HeadlessBackend::~HeadlessBackend() = default;
 
-PlatformEvents HeadlessBackend::PollEvents() { return std::exchange(_queued, {}); }
+PlatformEvents HeadlessBackend::PollEvents() {
+    return std::exchange(_queued, {});
+}
 
 void HeadlessBackend::SetScreenSize(Vector2Int size) {
     if (size == _size) return;
@@ -35,13 +37,15 @@ bool HeadlessBackend::Present(bool mustRedraw) {
     return true;
 }
 
-std::unique_ptr<Texture> HeadlessBackend::LastFrame() const { return _drawing && _drawn > 0 ? _drawing->Read() : nullptr; }
+std::unique_ptr<Texture> HeadlessBackend::LastFrame() const {
+    return _drawing && _drawn > 0 ? _drawing->Read() : nullptr;
+}
 
 void HeadlessBackend::WaitForNextFrame(double frameSeconds) {
     if (!_paced) return;
     const auto now = std::chrono::steady_clock::now();
-    const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(frameSeconds));
+    const auto frame =
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(frameSeconds));
     // After a long stall start counting again rather than running frames back to back to catch up.
     if (_nextFrame < now - frame) _nextFrame = now;
     _nextFrame += frame;

@@ -38,8 +38,8 @@ SdlBackend::SdlBackend(std::optional<Vector2Int> windowSize) {
         throw std::runtime_error(std::string("SDL video could not start: ") + SDL_GetError());
     if (!windowSize || windowSize->x <= 0 || windowSize->y <= 0) {
         SDL_Rect usable{};
-        windowSize = FittingSize(SDL_GetDisplayUsableBounds(0, &usable) == 0 ? Vector2Int{usable.w, usable.h}
-                                                                              : Vector2Int{});
+        windowSize =
+            FittingSize(SDL_GetDisplayUsableBounds(0, &usable) == 0 ? Vector2Int{usable.w, usable.h} : Vector2Int{});
     }
     const int w = windowSize->x, h = windowSize->y;
     _window = SDL_CreateWindow("Isomerge", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
@@ -94,7 +94,9 @@ void SdlBackend::Translate(const SDL_Event& event, PlatformEvents& out) {
     const float sx = windowW > 0 ? static_cast<float>(size.x) / windowW : 1.0f;
     const float sy = windowH > 0 ? static_cast<float>(size.y) / windowH : 1.0f;
     switch (event.type) {
-        case SDL_QUIT: out.quitRequested = true; break;
+        case SDL_QUIT:
+            out.quitRequested = true;
+            break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED)
                 out.resized = true;
@@ -127,13 +129,15 @@ void SdlBackend::Translate(const SDL_Event& event, PlatformEvents& out) {
             const bool down = event.type == SDL_FINGERDOWN;
             const std::int64_t id = FingerPointer(event.tfinger.fingerId, down);
             if (id < 0) break;  // motion of a finger whose press we never saw
-            const auto kind = down ? PointerEvent::Kind::Down
-                                   : event.type == SDL_FINGERUP ? PointerEvent::Kind::Up : PointerEvent::Kind::Move;
+            const auto kind = down                         ? PointerEvent::Kind::Down
+                              : event.type == SDL_FINGERUP ? PointerEvent::Kind::Up
+                                                           : PointerEvent::Kind::Move;
             out.pointers.push_back({kind, id, event.tfinger.x * size.x, event.tfinger.y * size.y});
             if (kind == PointerEvent::Kind::Up) _fingers.erase(event.tfinger.fingerId);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -45,8 +45,8 @@ std::shared_ptr<Texture> SdlImages::Load(const std::string& path) {
 }
 
 bool SdlImages::SavePng(const Texture& texture, const std::string& path) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, texture.Width(), texture.Height(), 32,
-                                                          SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, texture.Width(), texture.Height(), 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         Log::Error(std::string("Cannot make a surface for ") + path + ": " + SDL_GetError());
         return false;

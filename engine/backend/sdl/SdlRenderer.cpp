@@ -15,19 +15,21 @@ const SDL_BlendMode PremultipliedBlend =
     SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t Byte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 // Shrunk to less than half its size a picture is drawn from a smaller copy, so it does not shimmer.
 int MipLevel(const DrawCommand& c) {
     const float across = c.quad.axisX.Magnitude(), down = c.quad.axisY.Magnitude();
-    const float texelsPerPixel = across > 0 && down > 0 ? std::min(c.source.width / across, c.source.height / down)
-                                                        : 1.0f;
+    const float texelsPerPixel =
+        across > 0 && down > 0 ? std::min(c.source.width / across, c.source.height / down) : 1.0f;
     return texelsPerPixel >= 2.0f ? std::min(8, static_cast<int>(std::floor(std::log2(texelsPerPixel)))) : 0;
 }
 
 bool SameClip(const DrawCommand& a, const DrawCommand& b) {
-    return a.clipped == b.clipped &&
-           (!a.clipped || (a.clipX0 == b.clipX0 && a.clipY0 == b.clipY0 && a.clipX1 == b.clipX1 && a.clipY1 == b.clipY1));
+    return a.clipped == b.clipped && (!a.clipped || (a.clipX0 == b.clipX0 && a.clipY0 == b.clipY0 &&
+                                                     a.clipX1 == b.clipX1 && a.clipY1 == b.clipY1));
 }
 
 }  // namespace
@@ -42,7 +44,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer) {
     _indices.reserve(1536);
 }
 
-SdlRenderer::~SdlRenderer() { DropTextures(); }
+SdlRenderer::~SdlRenderer() {
+    DropTextures();
+}
 
 void SdlRenderer::DropTextures() {
     for (auto& [key, uploaded] : _textures)
@@ -87,7 +91,7 @@ SDL_Texture* SdlRenderer::Upload(const DrawCommand& command, int level, const Te
             SDL_UpdateTexture(texture, nullptr, straight.data(), pitch);
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         }
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(texture, _premultiplied ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }
     _textures.emplace(key, Uploaded{command.texture, texture});  // a failure is kept too, so it is logged once
     return texture;
@@ -134,12 +138,18 @@ void SdlRenderer::Add(const DrawCommand& c) {
     const float u0 = source.x / width, v0 = source.y / height;
     const float u1 = (source.x + source.width) / width, v1 = (source.y + source.height) / height;
     const Vector2 o = c.quad.origin, x = c.quad.axisX, y = c.quad.axisY;
+    // SDL's software renderer blits a quad whose corners make an upright rectangle as a plain copy, keeping only the
+    // corners' source rectangle: right for an upright picture, wrong for a mirrored or quarter-turned one. Those get
+    // a corner moved by a hair, too little to change a pixel, so they are drawn as the triangles they are.
+    const bool upright = x.y == 0.0f && y.x == 0.0f && x.x > 0.0f && y.y > 0.0f;
+    const float hair = _premultiplied || upright ? 0.0f : 1.0f / 1024.0f;
     const int first = static_cast<int>(_vertices.size());
     _vertices.push_back({{o.x, o.y}, color, {u0, v0}});
     _vertices.push_back({{o.x + x.x, o.y + x.y}, color, {u1, v0}});
     _vertices.push_back({{o.x + y.x, o.y + y.y}, color, {u0, v1}});
-    _vertices.push_back({{o.x + x.x + y.x, o.y + x.y + y.y}, color, {u1, v1}});
-    for (const int i : {0, 1, 2, 1, 3, 2}) _indices.push_back(first + i);
+    _vertices.push_back({{o.x + x.x + y.x + hair, o.y + x.y + y.y}, color, {u1, v1}});
+    // Both triangles share the diagonal from the origin, the layout the software renderer takes for a rectangle.
+    for (const int i : {0, 1, 3, 0, 3, 2}) _indices.push_back(first + i);
 }
 
 void SdlRenderer::Flush() {

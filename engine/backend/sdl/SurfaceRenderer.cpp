@@ -9,9 +9,13 @@
 
 namespace Engine {
 
-SurfaceRenderer::SurfaceRenderer(Vector2Int size) { Make(size); }
+SurfaceRenderer::SurfaceRenderer(Vector2Int size) {
+    Make(size);
+}
 
-SurfaceRenderer::~SurfaceRenderer() { Release(); }
+SurfaceRenderer::~SurfaceRenderer() {
+    Release();
+}
 
 void SurfaceRenderer::Make(Vector2Int size) {
     _size = size;
