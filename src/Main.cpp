@@ -36,7 +36,7 @@ Engine::CommandLine Flags() {
         .Flag("--headless", "no window and no sound")
         .Value("--frames", "N", "run N frames and exit")
         .Value("--window", "WxH", "the window's first size in pixels")
-        .Value("--screenshot", "FILE", "after the last frame, save it as a PNG picture");
+        .Value("--screenshot", "FILE", "after the last frame, save it as PNG (headless, every frame is drawn)");
     return flags;
 }
 

@@ -91,7 +91,8 @@ SDL_Texture* SdlRenderer::Upload(const DrawCommand& command, int level, const Te
             SDL_UpdateTexture(texture, nullptr, straight.data(), pitch);
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         }
-        SDL_SetTextureScaleMode(texture, _premultiplied ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        // Smooth, and in the software renderer quicker too: it stretches, then blends with its fast blitter.
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
     _textures.emplace(key, Uploaded{command.texture, texture});  // a failure is kept too, so it is logged once
     return texture;
