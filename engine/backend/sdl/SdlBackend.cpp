@@ -55,6 +55,8 @@ SdlBackend::SdlBackend(std::optional<Vector2Int> windowSize) {
         SDL_RendererInfo info{};
         _vsync = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         _drawing = std::make_unique<SdlRenderer>(_renderer);
+        Log::Info(std::string("Drawing with SDL's ") + (info.name ? info.name : "unknown") + " renderer" +
+                  (_vsync ? ", vsynced" : "") + (_drawing->Premultiplied() ? "" : ", straight alpha"));
     } else {
         Log::Warning(std::string("No renderer for the window, nothing is drawn: ") + SDL_GetError());
     }
