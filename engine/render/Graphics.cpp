@@ -14,11 +14,15 @@ void Graphics::SetFontSource(std::shared_ptr<IFontSource> source) {
 }
 
 void Graphics::SetImageLoader(ImageLoader loader) { Get().loader = std::move(loader); }
+void Graphics::SetImageWriter(ImageWriter writer) { Get().writer = std::move(writer); }
+void Graphics::SetFrameCapture(FrameCapture capture) { Get().capture = std::move(capture); }
 
 void Graphics::Reset() {
     State& s = Get();
     s.fonts.reset();
     s.loader = nullptr;
+    s.writer = nullptr;
+    s.capture = nullptr;
     s.textures.clear();
 }
 
@@ -43,6 +47,24 @@ std::shared_ptr<Texture> Graphics::LoadTexture(const std::string& path) {
 std::shared_ptr<Sprite> Graphics::LoadSprite(const std::string& path, Vector2 pivot, float pixelsPerUnit) {
     auto texture = LoadTexture(path);
     return texture ? Sprite::FromTexture(std::move(texture), pivot, pixelsPerUnit) : nullptr;
+}
+
+bool Graphics::SavePng(const Texture& picture, const std::string& path) {
+    const State& s = Get();
+    if (!s.writer) {
+        Log::Error("Graphics: no image writer installed to write " + path);
+        return false;
+    }
+    return s.writer(picture, path);
+}
+
+std::unique_ptr<Texture> Graphics::CaptureFrame(Vector2Int size) {
+    const State& s = Get();
+    if (!s.capture) {
+        Log::Error("Graphics: no backend installed to draw a frame into a picture");
+        return nullptr;
+    }
+    return s.capture(size);
 }
 
 }  // namespace Engine

@@ -64,7 +64,9 @@ void FrameLoop::RunFrame(float frameSeconds) {
     components.RunLateUpdate();
 
     RaiseGuarded(Draw);
-    _backend.Present();
+    // Whatever moved or changed shows in the frame's list anyway; these may show nothing yet count as a change.
+    const bool mustRedraw = !events.pointers.empty() || events.resized || TweenManager::Instance().ActiveCount() > 0;
+    _backend.Present(mustRedraw);
 
     DestroyQueue::Instance().Flush();
     components.Compact();

@@ -35,13 +35,19 @@ std::shared_ptr<Engine::AudioClip> LoadClip(const std::string& fileName) {
     return path ? Engine::AudioClip::Load(path->string()) : nullptr;
 }
 
+// Tracks are streamed while they play: decoding six of them whole made the scene slow to open.
+std::shared_ptr<Engine::AudioClip> LoadMusic(const std::string& fileName) {
+    const std::optional<std::filesystem::path> path = Engine::Resources::Find(fileName);
+    return path ? Engine::AudioClip::LoadMusic(path->string()) : nullptr;
+}
+
 Audio::AudioSystem& CreateAudio(Engine::Scene& scene) {
     Engine::GameObject& object = scene.CreateObject("AudioSystem");
     auto& sounds = object.AddComponent<Engine::AudioSource>();
     auto& music = object.AddComponent<Engine::AudioSource>();
     auto& audio = object.AddComponent<Audio::AudioSystem>();
     const auto json = nlohmann::ordered_json::parse(Engine::Resources::LoadText("AudioData.json"));
-    audio.SetEditorFields(Audio::AudioData::FromJson(json, &LoadClip), &sounds, &music);
+    audio.SetEditorFields(Audio::AudioData::FromJson(json, &LoadClip, &LoadMusic), &sounds, &music);
     object.AddComponent<InjectHook>([&audio](Engine::DiContainer& container) {
         audio.Constructor(*container.ResolveLongLived<ApplicationSettingManager>());
     });

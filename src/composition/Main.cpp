@@ -27,7 +27,6 @@ struct Options {
     std::optional<std::string> screenshot;
 };
 
-constexpr Engine::Vector2Int WindowSize{540, 960};
 constexpr double TargetFrameSeconds = 1.0 / 60.0;
 
 Engine::CommandLine Flags() {
@@ -37,7 +36,7 @@ Engine::CommandLine Flags() {
         .Flag("--headless", "no window and no sound")
         .Value("--frames", "N", "run N frames and exit")
         .Value("--window", "WxH", "the window's first size in pixels")
-        .Value("--screenshot", "FILE", "after the last frame, save it as a PNG picture");
+        .Value("--screenshot", "FILE", "after the last frame, save it as PNG (headless, every frame is drawn)");
     return flags;
 }
 
@@ -50,13 +49,15 @@ int Fail(const std::string& message) {
 std::unique_ptr<Engine::IBackend> CreateBackend(const Options& options) {
     if (!options.headless) {
         try {
-            return std::make_unique<Engine::SdlBackend>(options.window.value_or(WindowSize));
+            return std::make_unique<Engine::SdlBackend>(options.window);
         } catch (const std::exception& e) {
             Engine::Log::Warning(std::string("No window, running headless: ") + e.what());
         }
     }
     auto backend = std::make_unique<Engine::HeadlessBackend>(options.window.value_or(Engine::HeadlessBackend::DefaultSize));
     backend->SetPaced(!options.frames);
+    // A run that ends in a screenshot draws every frame, so a frame that cannot be drawn shows in its log.
+    backend->SetDrawing(options.screenshot.has_value());
     return backend;
 }
 

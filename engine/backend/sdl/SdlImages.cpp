@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/backend/sdl/SdlFontSource.h"
+#include "engine/backend/sdl/SurfaceRenderer.h"
 #include "engine/core/Log.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Graphics.h"
@@ -44,8 +45,8 @@ std::shared_ptr<Texture> SdlImages::Load(const std::string& path) {
 }
 
 bool SdlImages::SavePng(const Texture& texture, const std::string& path) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, texture.Width(), texture.Height(), 32,
-                                                          SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, texture.Width(), texture.Height(), 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         Log::Error(std::string("Cannot make a surface for ") + path + ": " + SDL_GetError());
         return false;
@@ -77,13 +78,20 @@ bool SdlImages::SaveScreenshot(const std::string& path, Vector2Int size) {
         Log::Error("Cannot take a screenshot of an empty screen");
         return false;
     }
-    Texture frame(size.x, size.y, "screenshot");
-    FrameRenderer::Draw(frame);
-    return SavePng(frame, path);
+    SurfaceRenderer frame(size);
+    frame.Draw(FrameRenderer::Collect(size));
+    return frame.SavePng(path);
 }
 
 void SdlImages::InstallGraphics() {
     Graphics::SetImageLoader([](const std::string& path) { return Load(path); });
+    Graphics::SetImageWriter([](const Texture& picture, const std::string& path) { return SavePng(picture, path); });
+    Graphics::SetFrameCapture([](Vector2Int size) -> std::unique_ptr<Texture> {
+        if (size.x <= 0 || size.y <= 0) return nullptr;
+        SurfaceRenderer frame(size);
+        frame.Draw(FrameRenderer::Collect(size));
+        return frame.Read();
+    });
     Graphics::SetFontSource(std::make_shared<SdlFontSource>());
 }
 
