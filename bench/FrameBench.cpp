@@ -11,7 +11,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/scene/DestroyQueue.h"
+#include "engine/runtime/EngineServices.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -40,15 +40,11 @@ public:
         SceneManager::Instance().LoadScene("Bench");
         _loop.RunFrame(FrameSeconds);
     }
-    ~Bench() {
-        SceneManager::Instance().Reset();
-        TaskScheduler::Instance().Reset();
-        DestroyQueue::Instance().Clear();
-        Time::Reset();
-    }
+
     void Frame() { _loop.RunFrame(FrameSeconds); }
 
 private:
+    EngineServices _engine;
     HeadlessBackend _backend;
     FrameLoop _loop;
 };

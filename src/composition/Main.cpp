@@ -12,6 +12,7 @@
 #include "engine/di/DiContainer.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/CommandLine.h"
+#include "engine/runtime/EngineServices.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "src/composition/ProjectContext.h"
@@ -64,6 +65,8 @@ std::unique_ptr<Engine::IBackend> CreateBackend(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Started first and stopped last: every engine service outlives the backend, the loop and the game.
+    Engine::EngineServices engine;
     Engine::CommandLine flags = Flags();
     if (!flags.Parse(argc, argv)) return Fail(flags.Error());
     if (flags.Has("--help")) {

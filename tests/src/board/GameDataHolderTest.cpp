@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/runtime/EngineServices.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "src/data/CipherDataParser.h"
 #include "src/data/DataProtectionProvider.h"
@@ -22,10 +23,9 @@ public:
     SaveFolder() : _root(std::filesystem::temp_directory_path() / ("board-save-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(_root);
         std::filesystem::create_directories(_root);
-        Engine::TaskScheduler::Instance().Reset();
     }
     ~SaveFolder() {
-        Engine::TaskScheduler::Instance().Reset();
+        _engine.Stop();
         std::filesystem::remove_all(_root);
     }
     SaveFolder(const SaveFolder&) = delete;
@@ -43,6 +43,7 @@ public:
     }
 
 private:
+    Engine::EngineServices _engine;
     std::filesystem::path _root;
 };
 

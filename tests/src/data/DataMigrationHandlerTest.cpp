@@ -1,3 +1,4 @@
+#include "engine/runtime/EngineServices.h"
 #include "src/data/DataMigrationHandler.h"
 
 #include <gtest/gtest.h>
@@ -57,17 +58,13 @@ protected:
 class DataMigrationHandlerTest : public ::testing::Test {
 protected:
     DataMigrationHandlerTest() {
-        Engine::TaskScheduler::Instance().Reset();
         Engine::Application::SetDataDirectory(_folder.Path());
         Runs().clear();
         Made() = 0;
         FailSecond() = false;
     }
-    ~DataMigrationHandlerTest() override {
-        Engine::TaskScheduler::Instance().Reset();
-        Engine::Application::SetDataDirectory({});
-        Engine::Application::ResetQuit();
-    }
+    // The services stop before the folder goes.
+    ~DataMigrationHandlerTest() override { _engine.Stop(); }
 
     template <typename Installer>
     std::shared_ptr<Engine::DiContainer> Launch() {
@@ -78,6 +75,7 @@ protected:
         return container;
     }
 
+    Engine::EngineServices _engine;
     TempFolder _folder;
     LogCapture _log;
 };

@@ -6,7 +6,6 @@
 #include "engine/core/Color.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "src/frame/ScreenshotHandler.h"
@@ -32,7 +31,6 @@ protected:
         });
         host.Boot("Dev");
     }
-    ~ScreenshotHandlerTest() override { Engine::Graphics::Reset(); }
 
     Engine::Event<> orientationChange;  // the orientation manager's, which outlives the scene's objects
     Engine::Testing::TestHost host;
