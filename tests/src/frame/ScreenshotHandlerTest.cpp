@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/backend/sdl/SdlImages.h"
 #include "engine/core/Color.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
@@ -16,6 +17,8 @@ namespace {
 class ScreenshotHandlerTest : public ::testing::Test {
 protected:
     ScreenshotHandlerTest() {
+        // Pictures of the frame are drawn by the backend's renderer, as in the game.
+        Engine::SdlImages::InstallGraphics();
         host.RegisterScene("Dev", [this](Engine::Scene& scene) {
             Engine::GameObject& object = scene.CreateObject("Camera");
             object.transform().SetPosition({0, 0, -10});
