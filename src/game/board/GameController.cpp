@@ -1,5 +1,6 @@
 #include "src/game/board/GameController.h"
 
+#include <stdexcept>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -191,9 +192,17 @@ Engine::Task<void> GameController::DestroyByValueTask(int value) {
     UpdateTotalScore();
 }
 
+// The wait spans at least one frame, in which a merge may have destroyed the chosen view.
+Cell GameController::CellOfChosen(const Engine::WeakRef<const GameUnitView>& chosen) const {
+    const GameUnitView* view = chosen.Get();
+    if (!view) throw std::invalid_argument("Sequence contains no matching element");
+    return _gameUnitViewController.GetGameUnitView(*view);
+}
+
 Engine::Task<bool> GameController::DestroyChoose(const GameUnitView& view) {
+    const Engine::WeakRef<const GameUnitView> chosen(&view);
     co_await WaitForTurnEnd();
-    const Cell cell = _gameUnitViewController.GetGameUnitView(view);
+    const Cell cell = CellOfChosen(chosen);
     GameUnitData unit;
     bool destroyed = false;
     if (_gameUnitMap.GetUnitByCell(cell, unit) && unit.Score > 0) {
@@ -205,8 +214,9 @@ Engine::Task<bool> GameController::DestroyChoose(const GameUnitView& view) {
 }
 
 Engine::Task<bool> GameController::IncreaseBuildValue(const GameUnitView& view) {
+    const Engine::WeakRef<const GameUnitView> chosen(&view);
     co_await WaitForTurnEnd();
-    const Cell cell = _gameUnitViewController.GetGameUnitView(view);
+    const Cell cell = CellOfChosen(chosen);
     GameUnitData unit;
     const bool increased =
         _gameUnitMap.GetUnitByCell(cell, unit) && unit.Score > 0 && _gameUnitMap.IncreaseBuildValue(cell);
