@@ -60,6 +60,16 @@ std::unique_ptr<Engine::IBackend> CreateBackend(const Options& options) {
     return backend;
 }
 
+// Whichever way main is left, the scene and the project's services go here, their last saves written while the
+// cipher and the rest of the engine still stand, and never during the static destruction that follows main.
+class ShutdownOnExit {
+public:
+    ShutdownOnExit() = default;
+    ~ShutdownOnExit() { Engine::FrameLoop::Shutdown(); }
+    ShutdownOnExit(const ShutdownOnExit&) = delete;
+    ShutdownOnExit& operator=(const ShutdownOnExit&) = delete;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,6 +102,7 @@ int main(int argc, char** argv) {
         std::unique_ptr<Engine::IBackend> backend = CreateBackend(options);
         Engine::FrameLoop loop(*backend);
         Engine::Presentation presentation(loop);
+        const ShutdownOnExit shutdown;
 
         auto& scenes = Engine::SceneManager::Instance();
         auto project = std::make_shared<Engine::DiContainer>();
@@ -109,9 +120,11 @@ int main(int argc, char** argv) {
         if (options.screenshot && !Engine::SdlImages::SaveScreenshot(*options.screenshot, backend->ScreenSize())) {
             Engine::Log::Error("Could not save the screenshot to " + *options.screenshot);
         }
-        Engine::FrameLoop::Shutdown();
     } catch (const std::exception& e) {
         Engine::Log::Exception(e);
+        return 1;
+    } catch (...) {
+        Engine::Log::Error("The game stopped on an unknown error");
         return 1;
     }
     return 0;
