@@ -120,11 +120,12 @@ private:
     void Load() {
         const int count = MaxBackups();
         _backupsIndex = ((_registryHolder->Add(*this) % count) + count) % count;
-        if (!SlotExists(_backupsIndex)) {
-            StartFromDefaults();
-            return;
-        }
+        // Whatever goes wrong here, the holder ends loaded: with the newest slot, an older one or the defaults.
         try {
+            if (!SlotExists(_backupsIndex)) {
+                StartFromDefaults();
+                return;
+            }
             _data = LoadSlot(_backupsIndex);
             _lastSavedData = Clone();
         } catch (...) {
@@ -140,8 +141,8 @@ private:
         for (int i = 1; i < count; ++i) {
             const int slot = (count + failed - i) % count;
             SaveBackupIndex(slot);
-            if (!SlotExists(slot)) continue;
             try {
+                if (!SlotExists(slot)) continue;
                 _data = LoadSlot(slot);
                 _lastSavedData = Clone();
                 return;

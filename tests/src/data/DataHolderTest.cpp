@@ -111,6 +111,19 @@ TEST_F(DataHolderTest, AFailedWriteKeepsTheSlotAndIsRetried) {
     EXPECT_EQ(Make<GemDataHolder>()->Data().Amount, 7);
 }
 
+// A slot that cannot even be looked at (a link to itself) is damaged, not fatal: the holder ends loaded.
+TEST_F(DataHolderTest, ASlotThatIsASymlinkLoopIsTreatedAsDamaged) {
+    const std::filesystem::path slot = _store.File("/AppData/GemSaveData0.data");
+    std::filesystem::create_directories(slot.parent_path());
+    std::filesystem::create_symlink(slot.filename(), slot);
+    std::unique_ptr<GemDataHolder> gem;
+    ASSERT_NO_THROW(gem = Make<GemDataHolder>());
+    EXPECT_EQ(gem->Data().Amount, 110);
+    std::error_code error;
+    EXPECT_FALSE(std::filesystem::is_symlink(std::filesystem::symlink_status(slot, error))) << "deleted as damaged";
+    EXPECT_TRUE(std::filesystem::exists(_store.File("/AppData/GemSaveData1.data")));
+}
+
 TEST_F(DataHolderTest, HoldersOfOneRecordShareItsUnit) {
     const auto menuBoard = Make<GameDataHolder>();
     const auto gameBoard = Make<GameDataHolder>();
