@@ -60,17 +60,16 @@ void WriteFile(Store& store) {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << store.values.dump(2);
         if (!out.flush()) {
+            // Tried again at the next change rather than at every frame (an unusable folder would fill the log).
             Log::Error("cannot write preferences to " + temporary.string());
+            store.changed = false;
             return;
         }
     }
     std::error_code error;
     std::filesystem::rename(temporary, store.file, error);
-    if (error) {
-        Log::Error("cannot replace " + store.file.string() + ": " + error.message());
-        return;
-    }
     store.changed = false;
+    if (error) Log::Error("cannot replace " + store.file.string() + ": " + error.message());
 }
 
 template <typename T>

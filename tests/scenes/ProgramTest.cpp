@@ -104,5 +104,11 @@ TEST_F(ProgramTest, AStartThatThrowsEndsWithItsErrorAndSoundSaves) {
     }
 }
 
+// A data folder that cannot be made does not stop the game: it plays on, only without keeping its progress.
+TEST_F(ProgramTest, AnUncreatableDataFolderStillPlays) {
+    std::ofstream(_folder / "a-file") << "not a folder";
+    EXPECT_EQ(RunProgram({"--headless", "--frames", "10", "--data-dir", (_folder / "a-file" / "data").string()}), 0);
+}
+
 }  // namespace
 }  // namespace Scenes::Testing
