@@ -28,11 +28,18 @@ public:
           _registryHolder(std::move(registryHolder)),
           _folder(std::move(folder)),
           _typeName(TypeExtensions::FormattedName<T>()),
-          _scheduledSave([this] { Save(); }) {}
+          _scheduledSave([this] {
+              Save();
+              return !_writeFailed;
+          }) {}
 
-    // A save still pending (a holder left behind with its scene, or the application ending) is written now.
+    // A save still pending (a holder left behind with its scene, or the application ending; a write that failed
+    // included) is written now, or said to be lost.
     ~DataHolder() override {
-        if (_scheduledSave.Take()) TrySave();
+        if (_scheduledSave.Take()) {
+            TrySave();
+            if (_writeFailed) Engine::Log::Error("The last changes of " + _typeName + " are lost: not written");
+        }
         _registryHolder->Remove(*this);
     }
     DataHolder(const DataHolder&) = delete;
@@ -60,16 +67,16 @@ public:
     // Writes now if the record changed since the last save.
     virtual void Save() {
         EnsureLoaded();
+        _writeFailed = false;
         if (_lastSavedData && _data == *_lastSavedData) return;
         const int slot = (_backupsIndex + 1) % MaxBackups();
         // A failed write (logged by the writer) leaves slot and copy alone, so the next use tries again and the
         // registry never names a slot that was not written.
         Engine::JsonUtility::Json json;
         Engine::JsonUtility::Write(json, _data);
-        if (!_localDataProvider->SaveRecord(_typeName, Engine::JsonUtility::Dump(json), PathType::Persistent,
-                                            Postfix(slot), _folder)) {
-            return;
-        }
+        _writeFailed = !_localDataProvider->SaveRecord(_typeName, Engine::JsonUtility::Dump(json),
+                                                       PathType::Persistent, Postfix(slot), _folder);
+        if (_writeFailed) return;
         SaveBackupIndex(slot);
         // The copy is read back from the JSON just written, as a load of that file would give it.
         T copy{};
@@ -158,6 +165,7 @@ private:
         _lastSavedData.reset();
         _data = CreateDefault();
         TrySave();
+        if (_writeFailed) _scheduledSave.Schedule();
     }
 
     // Loading must never stop the start-up: a failed first save is logged and retried at the next use.
@@ -178,6 +186,7 @@ private:
     T _data{};
     std::optional<T> _lastSavedData;
     bool _loaded = false;
+    bool _writeFailed = false;  // the last Save could not write its file
     ScheduledWrite _scheduledSave;
 };
 

@@ -31,7 +31,8 @@ public:
 private:
     static std::string Key(const IDataHolder& holder) { return holder.TypeName() + holder.Folder(); }
     void Init();
-    void Write();
+    // False when the file could not be written (the writer has logged why).
+    bool Write();
 
     std::shared_ptr<ILocalDataProvider> _localDataProvider;
     std::map<std::string, std::size_t, std::less<>> _indexes;

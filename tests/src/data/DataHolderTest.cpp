@@ -111,6 +111,22 @@ TEST_F(DataHolderTest, AFailedWriteKeepsTheSlotAndIsRetried) {
     EXPECT_EQ(Make<GemDataHolder>()->Data().Amount, 7);
 }
 
+// A write that fails stays owed: the exit flush of the holder and of the registry writes it, so the next launch
+// finds the change.
+TEST_F(DataHolderTest, AFailedWriteJustBeforeQuittingIsWrittenAtExit) {
+    auto gem = Make<GemDataHolder>();
+    Step();
+    Step();
+    _store.Writer->FailWrites = true;
+    gem->Data().Amount = 7;
+    Step();
+    Step();
+    _store.Writer->FailWrites = false;
+    gem.reset();
+    Relaunch();
+    EXPECT_EQ(Make<GemDataHolder>()->Data().Amount, 7);
+}
+
 // A slot that cannot even be looked at (a link to itself) is damaged, not fatal: the holder ends loaded.
 TEST_F(DataHolderTest, ASlotThatIsASymlinkLoopIsTreatedAsDamaged) {
     const std::filesystem::path slot = _store.File("/AppData/GemSaveData0.data");
