@@ -23,6 +23,15 @@ struct Outer {
     struct Nested {};
 };
 
+template <typename T>
+struct Box {
+    struct Inner {};
+};
+template <typename A, typename B>
+struct Pair {};
+template <int N>
+struct Sized {};
+
 class LocalDataProviderTest : public ::testing::Test {
 protected:
     SaveTest::TempFolder _folder;
@@ -40,6 +49,16 @@ TEST_F(LocalDataProviderTest, NamesFilesAfterTypeSlotAndFolder) {
     EXPECT_EQ(TypeExtensions::FormattedName<std::vector<int>>(), "List[Int32]");
     EXPECT_EQ((TypeExtensions::FormattedName<std::map<std::string, std::vector<int>>>()),
               "Dictionary[String,List[Int32]]");
+}
+
+// Two records of one class template must not share a file, a registry unit or a migration status.
+TEST_F(LocalDataProviderTest, TemplateRecordsNameTheirArguments) {
+    EXPECT_EQ(TypeExtensions::FormattedName<Box<GemSaveData>>(), "Box[GemSaveData]");
+    EXPECT_EQ(TypeExtensions::FormattedName<Box<int>>(), "Box[Int32]");
+    EXPECT_EQ((TypeExtensions::FormattedName<Pair<GemSaveData, std::vector<int>>>()), "Pair[GemSaveData,List[Int32]]");
+    EXPECT_EQ(TypeExtensions::FormattedName<Sized<3>>(), "Sized[3]");
+    EXPECT_EQ(TypeExtensions::FormattedName<Box<int>::Inner>(), "Inner");
+    EXPECT_EQ(Provider().GetPath<Box<GemSaveData>>("0"), "/AppData/Box[GemSaveData]0.data");
 }
 
 TEST_F(LocalDataProviderTest, SaveCreatesTheFolderAndReplacesTheWholeFile) {
