@@ -1,5 +1,6 @@
 #include "src/game/board/GameController.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "src/game/board/GameSwipeController.h"
 #include "src/game/board/GameUnitMap.h"
 #include "src/game/board/GameUnitViewController.h"
+#include "src/game/board/GameUtil.h"
 #include "src/game/board/HintController.h"
 #include "src/game/board/IGameDataController.h"
 #include "src/game/board/TotalScoreHolder.h"
@@ -139,9 +141,10 @@ int GameController::GetNextScore() const {
 }
 
 void GameController::UpdateTotalScore() {
-    const int delta = _gameUnitMap.GetTotalScore() - _gameUnitMap.PrevMapScore;
+    const std::int64_t delta = std::int64_t{_gameUnitMap.GetTotalScore()} - _gameUnitMap.PrevMapScore;
     if (delta == 0) return;
-    _totalScoreHolder.TotalScore += delta + (_comboMerge >= 2 ? _comboMerge * delta : 0);
+    const std::int64_t gain = delta + (_comboMerge >= 2 ? _comboMerge * delta : 0);
+    _totalScoreHolder.TotalScore = GameUtil::ClampScore(_totalScoreHolder.TotalScore + gain);
     _gameEvents.UpdateTotalScoreEvent.Raise();
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "engine/core/BuildConfig.h"
 #include "tests/src/game/board/TurnFixture.h"
@@ -196,6 +197,27 @@ TEST(GameController, ATurnThatMovesNothingStillDropsTheSecondDirectionOfItsStrok
     EXPECT_EQ(turns.steps, 1);
     EXPECT_EQ(turns.controller->CountSteps(), 1);
     EXPECT_EQ(turns.controller->CountShifts(), 0);
+}
+
+// Scores too big for an int are held at its largest value, never wrapped negative (nor left to undefined overflow).
+TEST(GameController, ScoresPastTheRangeOfIntAreHeldAtItsLargestValue) {
+    constexpr int Largest = std::numeric_limits<int>::max();
+    Turns resumed(NoSpawnSetting(3, 3));
+    resumed.saved.data.DataUnits.emplace();
+    for (int i = 0; i < 6; ++i) resumed.saved.data.DataUnits->push_back(Testing::ParseUnit("16777216", {i % 3, i / 3}));
+    resumed.controller->Initialize();
+    EXPECT_EQ(resumed.board.map->GetTotalScore(), Largest);
+    EXPECT_EQ(resumed.score.TotalScore, Largest);
+
+    Turns merging(Testing::MakeSetting(2, 1, Largest));
+    merging.controller->Initialize();
+    merging.board.Place({"1073741824 1073741824"});
+    merging.Swipe(GameSwipeDirection::Right);
+    GameUnitData merged;
+    ASSERT_TRUE(merging.board.map->GetUnitByCell({1, 0}, merged));
+    EXPECT_EQ(merged.Score, Largest);
+    EXPECT_GE(merging.score.TotalScore, 0);
+    EXPECT_EQ(merging.controller->ComboMerge(), 1);
 }
 
 TEST(GameController, OperationsRecountTheScoreAgainstTheLastSwipe) {
