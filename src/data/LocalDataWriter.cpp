@@ -104,6 +104,15 @@ bool LocalDataWriter::ReplaceFile(const std::string& full, std::span<const std::
         }
         done += static_cast<std::size_t>(written);
     }
+    // The data reaches the disk before the rename can, so a power cut leaves the old file or the new, never an
+    // empty one under the new name.
+    if (::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        errno = error;
+        ThrowErrno("Could not write", temporary);
+    }
     if (::close(fd) != 0) {
         ::unlink(temporary.c_str());
         ThrowErrno("Could not write", temporary);
@@ -113,6 +122,12 @@ bool LocalDataWriter::ReplaceFile(const std::string& full, std::span<const std::
         ::unlink(temporary.c_str());
         errno = error;
         ThrowErrno("Could not replace", full);
+    }
+    // And the rename itself is made durable through the folder. A failure here loses nothing already written.
+    const std::string folder = fs::path(full).parent_path().string();
+    if (const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        if (::fsync(dir) != 0) Engine::Log::Warning("Could not sync the folder " + folder + ": " + std::strerror(errno));
+        ::close(dir);
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 
 #include "SaveTestSupport.h"
@@ -59,6 +60,15 @@ TEST_F(LocalDataProviderTest, TemplateRecordsNameTheirArguments) {
     EXPECT_EQ(TypeExtensions::FormattedName<Sized<3>>(), "Sized[3]");
     EXPECT_EQ(TypeExtensions::FormattedName<Box<int>::Inner>(), "Inner");
     EXPECT_EQ(Provider().GetPath<Box<GemSaveData>>("0"), "/AppData/Box[GemSaveData]0.data");
+}
+
+// The side file of a write cut short by a crash is removed when the store starts; the real files stay.
+TEST_F(LocalDataProviderTest, AStaleSideFileIsRemovedAtStart) {
+    ASSERT_TRUE(Provider().Save(GemSaveData{5}, PathType::Persistent, "1"));
+    std::ofstream(_store.File("/AppData/GemSaveData2.data.tmp")) << "half a save";
+    const LocalDataProvider restarted(_store.Writer, _store.Parser);
+    EXPECT_FALSE(std::filesystem::exists(_store.File("/AppData/GemSaveData2.data.tmp")));
+    EXPECT_TRUE(std::filesystem::exists(_store.File("/AppData/GemSaveData1.data")));
 }
 
 TEST_F(LocalDataProviderTest, SaveCreatesTheFolderAndReplacesTheWholeFile) {
