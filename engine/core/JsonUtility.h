@@ -144,6 +144,10 @@ public:
     }
 
     static std::string Dump(const Json& json);
+    // Every JSON text read from disk (saves, preferences, authored assets) goes through Parse: a text nested deeper
+    // than MaxDepth is rejected like any malformed one, before it can exhaust the stack.
+    static constexpr int MaxDepth = 100;
+    static Json Parse(std::string_view text);
     static Json ParseObject(std::string_view text);
 
 private:

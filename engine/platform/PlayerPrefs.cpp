@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 
@@ -30,7 +31,7 @@ void ReadFile(Store& store) {
     std::stringstream text;
     text << in.rdbuf();
     try {
-        auto parsed = nlohmann::ordered_json::parse(text.str());
+        auto parsed = JsonUtility::Parse(text.str());
         if (!parsed.is_object()) throw std::runtime_error("not a JSON object");
         store.values = std::move(parsed);
     } catch (const std::exception& e) {

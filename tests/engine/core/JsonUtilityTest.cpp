@@ -106,6 +106,15 @@ TEST(JsonUtility, KeepsStringsExact) {
     EXPECT_EQ(JsonUtility::FromJson<Unit>(text), unit);
 }
 
+// A text from disk nested past any record's shape is refused like malformed text, before it can exhaust the stack.
+TEST(JsonUtility, RefusesTextNestedTooDeep) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_NO_THROW(JsonUtility::Parse(nested(JsonUtility::MaxDepth)));
+    EXPECT_THROW(JsonUtility::Parse(nested(JsonUtility::MaxDepth + 2)), std::exception);
+    EXPECT_THROW(JsonUtility::Parse(nested(1'000'000)), std::exception);
+    EXPECT_THROW(JsonUtility::FromJson<Registry>("{\"a\":" + nested(1'000'000) + "}"), std::exception);
+}
+
 TEST(JsonUtility, RejectsWhatIsNotARecord) {
     const char* cases[] = {"", "garbage", "[1,2]", "12", "null", R"({"Amount":110)", R"({"Amount":"ten"})",
                            R"({"Amount":null})"};
