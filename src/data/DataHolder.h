@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,19 @@ protected:
     virtual bool BlockLoad() const { return BlockSave(); }
     virtual int MaxBackups() const { return 3; }
     virtual T CreateDefault() { return T{}; }
+    // Why a record that decoded still cannot be used (empty when it can). Such a record counts as damaged: its file
+    // is deleted and the holder falls back to older slots, then to the defaults, as for a file that does not decode.
+    virtual std::string Damage(const T& /*record*/) { return {}; }
+
+    // Checks the held record again once more is known about what it must fit (the board it is played on).
+    void RecheckLoaded() {
+        EnsureLoaded();
+        const std::string why = Damage(_data);
+        if (why.empty()) return;
+        Engine::Log::Error(SlotPath(_backupsIndex) + " cannot be used: " + why);
+        _localDataProvider->Delete<T>(PathType::Persistent, Postfix(_backupsIndex), _folder);
+        Restore();
+    }
 
     T Clone() { return _localDataProvider->Clone(_data); }
 
@@ -122,7 +136,15 @@ protected:
 private:
     std::string Postfix(int slot) const { return std::to_string(slot); }
     bool SlotExists(int slot) { return _localDataProvider->Exist<T>(PathType::Persistent, Postfix(slot), _folder); }
-    T LoadSlot(int slot) { return _localDataProvider->Load<T>(PathType::Persistent, Postfix(slot), _folder); }
+    T LoadSlot(int slot) {
+        T record = _localDataProvider->Load<T>(PathType::Persistent, Postfix(slot), _folder);
+        if (const std::string why = Damage(record); !why.empty()) {
+            _localDataProvider->Delete<T>(PathType::Persistent, Postfix(slot), _folder);
+            throw std::runtime_error(SlotPath(slot) + " cannot be used: " + why);
+        }
+        return record;
+    }
+    std::string SlotPath(int slot) { return _localDataProvider->GetPath<T>(Postfix(slot), _folder); }
 
     void Load() {
         const int count = MaxBackups();

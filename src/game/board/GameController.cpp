@@ -54,6 +54,10 @@ void GameController::Initialize() {
 }
 
 void GameController::LoadGame() {
+    if (_gameDataController) {
+        const GameConfig& config = _gameSettingHolder.Config();
+        _gameDataController->FitToBoard(config.Width, config.Height);
+    }
     const std::optional<GameData> saved =
         _gameDataController ? std::optional<GameData>(_gameDataController->LoadGameData()) : std::nullopt;
     if (saved && saved->HasUnits())
