@@ -12,9 +12,11 @@
 #include "engine/di/DiContainer.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/CommandLine.h"
+#include "engine/platform/DisplayLoss.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "src/app/ProjectContext.h"
+#include "src/data/RegistryHolder.h"
 
 namespace {
 
@@ -110,6 +112,13 @@ int main(int argc, char** argv) {
         Core::ProjectContext::Install(*project);
         Core::ProjectContext::RegisterScenes();
         project->Build();
+        // A window whose display goes away still writes the saves it owes before the process ends.
+        if (!backend->IsHeadless()) {
+            Engine::DisplayLoss::Watch([weakProject = std::weak_ptr<Engine::DiContainer>(project)] {
+                if (const auto alive = weakProject.lock(); alive && alive->HasBinding<Core::Data::RegistryHolder>())
+                    alive->Resolve<Core::Data::RegistryHolder>()->SavePending();
+            });
+        }
         scenes.LoadScene(Core::ProjectContext::FirstScene());
 
         // A headless run of N frames steps one target frame at a time, so it shows the same game however fast the

@@ -37,10 +37,7 @@ public:
     // A save still pending (a holder left behind with its scene, or the application ending; a write that failed
     // included) is written now, or said to be lost.
     ~DataHolder() override {
-        if (_scheduledSave.Take()) {
-            TrySave();
-            if (_writeFailed) Engine::Log::Error("The last changes of " + _typeName + " are lost: not written");
-        }
+        SavePending();
         _registryHolder->Remove(*this);
     }
     DataHolder(const DataHolder&) = delete;
@@ -87,6 +84,12 @@ public:
     }
 
     void Clear() override { Data() = CreateDefault(); }
+
+    void SavePending() override {
+        if (!_scheduledSave.Take()) return;
+        TrySave();
+        if (_writeFailed) Engine::Log::Error("The last changes of " + _typeName + " are lost: not written");
+    }
 
     void Attach(IDataObserver<T>& observer) {
         _observers.push_back(&observer);

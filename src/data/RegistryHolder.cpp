@@ -11,7 +11,10 @@ RegistryHolder::RegistryHolder(std::shared_ptr<ILocalDataProvider> localDataProv
     Init();
 }
 
-RegistryHolder::~RegistryHolder() {
+RegistryHolder::~RegistryHolder() { SavePending(); }
+
+void RegistryHolder::SavePending() {
+    for (IDataHolder* holder : std::vector(_holders)) holder->SavePending();
     if (!_save.Take()) return;
     try {
         if (Write()) return;

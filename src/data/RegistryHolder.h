@@ -27,6 +27,8 @@ public:
 
     // The live holders in the order they were added.
     const std::vector<IDataHolder*>& GetAllHolders() const { return _holders; }
+    // Every save still owed by a live holder, then the registry's own, written now (the process is about to end).
+    void SavePending();
 
 private:
     static std::string Key(const IDataHolder& holder) { return holder.TypeName() + holder.Folder(); }

@@ -127,6 +127,17 @@ TEST_F(DataHolderTest, AFailedWriteJustBeforeQuittingIsWrittenAtExit) {
     EXPECT_EQ(Make<GemDataHolder>()->Data().Amount, 7);
 }
 
+// Before a sudden end (the display gone) the registry has every owed save written at once, nothing destroyed.
+TEST_F(DataHolderTest, SavePendingWritesEverySaveStillOwed) {
+    const auto gem = Make<GemDataHolder>();
+    Step();
+    Step();
+    gem->Data().Amount = 9;
+    Registry()->SavePending();
+    EXPECT_NE(PlainText("/AppData/GemSaveData2.data").find("9"), std::string::npos);
+    EXPECT_EQ(_store.Provider->Load<Registries>().registry.at(0).backupIndex, 2);
+}
+
 // A slot that cannot even be looked at (a link to itself) is damaged, not fatal: the holder ends loaded.
 TEST_F(DataHolderTest, ASlotThatIsASymlinkLoopIsTreatedAsDamaged) {
     const std::filesystem::path slot = _store.File("/AppData/GemSaveData0.data");
