@@ -14,7 +14,8 @@ std::string JsonUtility::Dump(const Json& json) {
 
 JsonUtility::Json JsonUtility::Parse(std::string_view text) {
     const Json::parser_callback_t bounded = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > MaxDepth) throw std::runtime_error("JSON text nested deeper than " + std::to_string(MaxDepth) + " levels");
+        if (depth > MaxDepth)
+            throw std::runtime_error("JSON text nested deeper than " + std::to_string(MaxDepth) + " levels");
         return true;
     };
     return Json::parse(text.begin(), text.end(), bounded);

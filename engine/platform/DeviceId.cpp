@@ -54,7 +54,8 @@ std::string DeviceId::Generate() {
 
 bool DeviceId::IsUsableId(const std::string& text) {
     if (text.empty() || text.size() > MaxIdLength || text == "uninitialized") return false;
-    return std::all_of(text.begin(), text.end(), [](char c) { return std::isgraph(static_cast<unsigned char>(c)) != 0; });
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return std::isgraph(static_cast<unsigned char>(c)) != 0; });
 }
 
 // Written to a side file and renamed over, so a launch that dies half-way never leaves a half id behind.

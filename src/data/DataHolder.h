@@ -72,8 +72,8 @@ public:
         // registry never names a slot that was not written.
         Engine::JsonUtility::Json json;
         Engine::JsonUtility::Write(json, _data);
-        _writeFailed = !_localDataProvider->SaveRecord(_typeName, Engine::JsonUtility::Dump(json),
-                                                       PathType::Persistent, Postfix(slot), _folder);
+        _writeFailed = !_localDataProvider->SaveRecord(_typeName, Engine::JsonUtility::Dump(json), PathType::Persistent,
+                                                       Postfix(slot), _folder);
         if (_writeFailed) return;
         SaveBackupIndex(slot);
         // The copy is read back from the JSON just written, as a load of that file would give it.

@@ -126,7 +126,8 @@ bool LocalDataWriter::ReplaceFile(const std::string& full, std::span<const std::
     // And the rename itself is made durable through the folder. A failure here loses nothing already written.
     const std::string folder = fs::path(full).parent_path().string();
     if (const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        if (::fsync(dir) != 0) Engine::Log::Warning("Could not sync the folder " + folder + ": " + std::strerror(errno));
+        if (::fsync(dir) != 0)
+            Engine::Log::Warning("Could not sync the folder " + folder + ": " + std::strerror(errno));
         ::close(dir);
     }
     return true;

@@ -27,7 +27,8 @@ std::shared_ptr<CollectionConfigHolder> CollectionConfigHolder::Load(const std::
     for (const auto& asset : holder.value("configs", nlohmann::ordered_json::array())) {
         const std::string assetPath = asset.get<std::string>();
         try {
-            configs.push_back(CollectionConfig::FromJson(Engine::JsonUtility::Parse(Engine::Resources::LoadText(assetPath))));
+            configs.push_back(
+                CollectionConfig::FromJson(Engine::JsonUtility::Parse(Engine::Resources::LoadText(assetPath))));
         } catch (const std::exception& e) {
             throw std::runtime_error("Collection asset " + assetPath + " cannot be read: " + e.what());
         }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <cstdint>
+#include <limits>
 
 namespace Core::Game {
 
@@ -27,8 +27,8 @@ int GameUtil::GetAllScoreFromValue(int value) {
 }
 
 int GameUtil::ClampScore(std::int64_t score) {
-    return static_cast<int>(std::clamp<std::int64_t>(score, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(score, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace Core::Game

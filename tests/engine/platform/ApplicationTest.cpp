@@ -60,7 +60,6 @@ TEST(Application, AnUncreatableFolderIsLoggedOnceAndDoesNotStopTheGame) {
     EXPECT_EQ(persistent, through);
     EXPECT_EQ(log.LinesAt(LogLevel::Error).size(), 1u);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Progress will not be saved"));
-
 }
 
 TEST(Resources, FindsAuthoredAssetsAndNamesAMissingPath) {

@@ -62,8 +62,8 @@ TEST_F(PlayerPrefsTest, AValueOfAnotherKindCountsAsAbsent) {
 TEST_F(PlayerPrefsTest, ADamagedFileIsLoggedAndReplacedByAnEmptyStore) {
     const auto file = host.DataDir() / PlayerPrefs::FileName;
     const std::string nested = "{\"a\":" + std::string(200000, '[') + std::string(200000, ']') + "}";
-    for (const std::string& damaged : {std::string("{\"AmountLaunchApp\": 3"), std::string("[1, 2]"),
-                                       std::string("\x01\x02garbage"), nested}) {
+    for (const std::string& damaged :
+         {std::string("{\"AmountLaunchApp\": 3"), std::string("[1, 2]"), std::string("\x01\x02garbage"), nested}) {
         SCOPED_TRACE(damaged.substr(0, 40));
         std::ofstream(file) << damaged;
         PlayerPrefs::Discard();

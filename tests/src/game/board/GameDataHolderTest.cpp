@@ -79,7 +79,8 @@ TEST(GameDataHolder, TheSavedBoardComesBackInMapOrderAndCanBeForgotten) {
 // Records that decode under the right key but cannot be played: each is damaged, so the older slot comes back.
 TEST(GameDataHolder, ASavedBoardThatCannotBePlayedGivesWayToTheOlderSlot) {
     std::string many = R"({"DataUnits":[)";
-    for (int i = 0; i < 20000; ++i) many += (i ? "," : "") + std::string(R"({"Score":2,"X":)") + std::to_string(i) + R"(,"Y":0})";
+    for (int i = 0; i < 20000; ++i)
+        many += (i ? "," : "") + std::string(R"({"Score":2,"X":)") + std::to_string(i) + R"(,"Y":0})";
     many += "]}";
     const char* good = R"({"DataUnits":[{"Score":4,"X":1,"Y":2,"StageClean":0,"attributes":0}]})";
     const std::pair<const char*, std::string> cases[] = {
