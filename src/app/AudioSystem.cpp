@@ -7,7 +7,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/tasks/Delay.h"
-#include "engine/tasks/WaitUntil.h"
 #include "engine/tasks/Yield.h"
 #include "src/app/ApplicationSettingManager.h"
 
@@ -101,15 +100,14 @@ void AudioSystem::DetectEndAudio() { WatchEndOfTrack().Forget(); }
 // Locals sit at the top of the frame and no awaited value in a condition: GCC 12 mishandles both.
 Engine::Task<void> AudioSystem::WatchEndOfTrack() {
     std::shared_ptr<Engine::CancellationTokenSource> mine = std::make_shared<Engine::CancellationTokenSource>();
-    std::shared_ptr<Engine::CancellationTokenSource> previous = _cancellationToken;
+    const bool hadPrevious = _cancellationToken != nullptr;
     bool waited = true;
+    if (hadPrevious) _cancellationToken->Cancel();
     _cancellationToken = mine;
-    if (previous) {
-        previous->Cancel();
-        waited = co_await Engine::WaitUntilOrCancelled([previous] { return previous->IsCancellationRequested(); },
-                                                       mine->Token());
-        if (!waited) co_return;
-    }
+    // The one before sees its cancellation at the next update step. A plain yield, not a wait on a capturing
+    // condition: GCC 12 frees such a temporary twice when its await sits in a branch.
+    if (hadPrevious) waited = co_await Engine::YieldOrCancelled(mine->Token());
+    if (!waited) co_return;
     while (!mine->IsCancellationRequested()) {
         if (!ThemeSource().isPlaying()) {
             PlayMusic(_currentTheme);  // starts the next watcher, which ends this one
