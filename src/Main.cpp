@@ -12,9 +12,11 @@
 #include "engine/di/DiContainer.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/CommandLine.h"
+#include "engine/platform/DisplayLoss.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "src/app/ProjectContext.h"
+#include "src/data/RegistryHolder.h"
 
 namespace {
 
@@ -61,6 +63,16 @@ std::unique_ptr<Engine::IBackend> CreateBackend(const Options& options) {
     return backend;
 }
 
+// Whichever way main is left, the scene and the project's services go here, their last saves written while the
+// cipher and the rest of the engine still stand, and never during the static destruction that follows main.
+class ShutdownOnExit {
+public:
+    ShutdownOnExit() = default;
+    ~ShutdownOnExit() { Engine::FrameLoop::Shutdown(); }
+    ShutdownOnExit(const ShutdownOnExit&) = delete;
+    ShutdownOnExit& operator=(const ShutdownOnExit&) = delete;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,6 +105,7 @@ int main(int argc, char** argv) {
         std::unique_ptr<Engine::IBackend> backend = CreateBackend(options);
         Engine::FrameLoop loop(*backend);
         Engine::Presentation presentation(loop);
+        const ShutdownOnExit shutdown;
 
         auto& scenes = Engine::SceneManager::Instance();
         auto project = std::make_shared<Engine::DiContainer>();
@@ -100,6 +113,13 @@ int main(int argc, char** argv) {
         Core::ProjectContext::Install(*project);
         Core::ProjectContext::RegisterScenes();
         project->Build();
+        // A window whose display goes away still writes the saves it owes before the process ends.
+        if (!backend->IsHeadless()) {
+            Engine::DisplayLoss::Watch([weakProject = std::weak_ptr<Engine::DiContainer>(project)] {
+                if (const auto alive = weakProject.lock(); alive && alive->HasBinding<Core::Data::RegistryHolder>())
+                    alive->Resolve<Core::Data::RegistryHolder>()->SavePending();
+            });
+        }
         scenes.LoadScene(Core::ProjectContext::FirstScene());
 
         // A headless run of N frames steps one target frame at a time, so it shows the same game however fast the
@@ -110,9 +130,11 @@ int main(int argc, char** argv) {
         if (options.screenshot && !Engine::SdlImages::SaveScreenshot(*options.screenshot, backend->ScreenSize())) {
             Engine::Log::Error("Could not save the screenshot to " + *options.screenshot);
         }
-        Engine::FrameLoop::Shutdown();
     } catch (const std::exception& e) {
         Engine::Log::Exception(e);
+        return 1;
+    } catch (...) {
+        Engine::Log::Error("The game stopped on an unknown error");
         return 1;
     }
     return 0;

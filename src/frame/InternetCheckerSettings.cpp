@@ -1,4 +1,5 @@
 #include "src/frame/InternetCheckerSettings.h"
+#include "engine/core/JsonUtility.h"
 
 #include <stdexcept>
 
@@ -30,8 +31,12 @@ InternetCheckerSettings InternetCheckerSettings::Load() {
 }
 
 InternetCheckerSettings InternetCheckerSettings::Parse(const std::string& text) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object()) Fail("it is not a JSON object");
+    Engine::JsonUtility::Json json;
+    try {
+        json = Engine::JsonUtility::ParseObject(text);
+    } catch (const std::exception& e) {
+        Fail(std::string("it is not a JSON object: ") + e.what());
+    }
     InternetCheckerSettings settings;
     if (!json.contains(Group)) return settings;
     const auto& group = json[Group];

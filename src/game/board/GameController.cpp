@@ -1,5 +1,7 @@
 #include "src/game/board/GameController.h"
 
+#include <cstdint>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -12,6 +14,7 @@
 #include "src/game/board/GameSwipeController.h"
 #include "src/game/board/GameUnitMap.h"
 #include "src/game/board/GameUnitViewController.h"
+#include "src/game/board/GameUtil.h"
 #include "src/game/board/HintController.h"
 #include "src/game/board/IGameDataController.h"
 #include "src/game/board/TotalScoreHolder.h"
@@ -51,6 +54,10 @@ void GameController::Initialize() {
 }
 
 void GameController::LoadGame() {
+    if (_gameDataController) {
+        const GameConfig& config = _gameSettingHolder.Config();
+        _gameDataController->FitToBoard(config.Width, config.Height);
+    }
     const std::optional<GameData> saved =
         _gameDataController ? std::optional<GameData>(_gameDataController->LoadGameData()) : std::nullopt;
     if (saved && saved->HasUnits())
@@ -138,9 +145,10 @@ int GameController::GetNextScore() const {
 }
 
 void GameController::UpdateTotalScore() {
-    const int delta = _gameUnitMap.GetTotalScore() - _gameUnitMap.PrevMapScore;
+    const std::int64_t delta = std::int64_t{_gameUnitMap.GetTotalScore()} - _gameUnitMap.PrevMapScore;
     if (delta == 0) return;
-    _totalScoreHolder.TotalScore += delta + (_comboMerge >= 2 ? _comboMerge * delta : 0);
+    const std::int64_t gain = delta + (_comboMerge >= 2 ? _comboMerge * delta : 0);
+    _totalScoreHolder.TotalScore = GameUtil::ClampScore(_totalScoreHolder.TotalScore + gain);
     _gameEvents.UpdateTotalScoreEvent.Raise();
 }
 
@@ -191,9 +199,17 @@ Engine::Task<void> GameController::DestroyByValueTask(int value) {
     UpdateTotalScore();
 }
 
+// The wait spans at least one frame, in which a merge may have destroyed the chosen view.
+Cell GameController::CellOfChosen(const Engine::WeakRef<const GameUnitView>& chosen) const {
+    const GameUnitView* view = chosen.Get();
+    if (!view) throw std::invalid_argument("Sequence contains no matching element");
+    return _gameUnitViewController.GetGameUnitView(*view);
+}
+
 Engine::Task<bool> GameController::DestroyChoose(const GameUnitView& view) {
+    const Engine::WeakRef<const GameUnitView> chosen(&view);
     co_await WaitForTurnEnd();
-    const Cell cell = _gameUnitViewController.GetGameUnitView(view);
+    const Cell cell = CellOfChosen(chosen);
     GameUnitData unit;
     bool destroyed = false;
     if (_gameUnitMap.GetUnitByCell(cell, unit) && unit.Score > 0) {
@@ -205,8 +221,9 @@ Engine::Task<bool> GameController::DestroyChoose(const GameUnitView& view) {
 }
 
 Engine::Task<bool> GameController::IncreaseBuildValue(const GameUnitView& view) {
+    const Engine::WeakRef<const GameUnitView> chosen(&view);
     co_await WaitForTurnEnd();
-    const Cell cell = _gameUnitViewController.GetGameUnitView(view);
+    const Cell cell = CellOfChosen(chosen);
     GameUnitData unit;
     const bool increased =
         _gameUnitMap.GetUnitByCell(cell, unit) && unit.Score > 0 && _gameUnitMap.IncreaseBuildValue(cell);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/WeakRef.h"
 #include "engine/tasks/CancellationToken.h"
 #include "engine/tasks/Task.h"
 #include "src/game/board/GameSwipeDirection.h"
@@ -67,6 +68,7 @@ private:
     void UpdateTotalScore();
     void SaveGameData();
     Engine::Task<void> WaitForTurnEnd();
+    Cell CellOfChosen(const Engine::WeakRef<const GameUnitView>& chosen) const;
     Engine::Task<void> UndoTask();
     Engine::Task<void> DestroyRandomTask(int amount);
     Engine::Task<void> RandomPlacingTask();

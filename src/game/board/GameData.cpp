@@ -1,5 +1,8 @@
 #include "src/game/board/GameData.h"
 
+#include <set>
+#include <utility>
+
 #include "src/extensions/ComparisonHelper.h"
 
 namespace Core::Game {
@@ -8,6 +11,22 @@ namespace Core::Game {
 bool GameData::Equals(const GameData& other) const {
     if (!DataUnits || !other.DataUnits) return !DataUnits && !other.DataUnits;
     return Modules::CommonExtensions::ComparisonHelper::SafeSequenceEqual(*DataUnits, *other.DataUnits);
+}
+
+std::string GameData::Damage(int width, int height) const {
+    if (!DataUnits) return {};
+    constexpr int KnownFlags = 127;
+    std::set<std::pair<int, int>> cells;
+    for (const GameUnitData& unit : *DataUnits) {
+        const std::string at = "(" + std::to_string(unit.X) + ", " + std::to_string(unit.Y) + ")";
+        if (unit.X < 0 || unit.Y < 0 || (width > 0 && (unit.X >= width || unit.Y >= height)))
+            return "a unit at " + at + " lies off the board";
+        if (!cells.emplace(unit.X, unit.Y).second) return "two units share the cell " + at;
+        if (unit.Score < 0) return "a unit at " + at + " has a negative value";
+        if ((static_cast<int>(unit.Attributes()) & ~KnownFlags) != 0) return "a unit at " + at + " has unknown flags";
+        if (unit.StageClean < 0) return "a unit at " + at + " has a negative stage";
+    }
+    return {};
 }
 
 }  // namespace Core::Game

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <limits>
+#include <stdexcept>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -50,18 +54,34 @@ public:
         json["attributes"] = static_cast<int>(unit.attributes);
     }
 
-    // Missing keys read as zero, like a record whose field was never written.
+    // Missing keys read as zero, like a record whose field was never written; a present one must be a whole number
+    // that fits an int (a value like 1e300 is refused, never converted).
     template <typename Json>
     friend void from_json(const Json& json, GameUnitData& unit) {
+        if (!json.is_object()) throw std::runtime_error("a unit is not an object");
         unit = GameUnitData{};
-        unit.Score = json.value("Score", 0);
-        unit.X = json.value("X", 0);
-        unit.Y = json.value("Y", 0);
-        unit.StageClean = json.value("StageClean", 0);
-        unit.attributes = static_cast<GameUnitAttribute>(json.value("attributes", 0));
+        unit.Score = ReadWhole(json, "Score");
+        unit.X = ReadWhole(json, "X");
+        unit.Y = ReadWhole(json, "Y");
+        unit.StageClean = ReadWhole(json, "StageClean");
+        unit.attributes = static_cast<GameUnitAttribute>(ReadWhole(json, "attributes"));
     }
 
 private:
+    template <typename Json>
+    static int ReadWhole(const Json& json, const char* key) {
+        const auto it = json.find(key);
+        if (it == json.end()) return 0;
+        if (it->is_number_unsigned() && it->template get<std::uint64_t>() <= std::numeric_limits<int>::max())
+            return static_cast<int>(it->template get<std::uint64_t>());
+        if (it->is_number_integer() && !it->is_number_unsigned()) {
+            const auto value = it->template get<std::int64_t>();
+            if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
+                return static_cast<int>(value);
+        }
+        throw std::runtime_error(std::string("\"") + key + "\" of a unit is not a whole number that fits");
+    }
+
     GameUnitAttribute attributes = GameUnitAttribute::None;
     UnitId _id;
 };
