@@ -14,6 +14,7 @@
 #include "engine/platform/CommandLine.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/ads/AdNetwork.h"
 #include "src/app/ProjectContext.h"
 
 namespace {
@@ -25,6 +26,7 @@ struct Options {
     std::optional<int> frames;
     std::optional<Engine::Vector2Int> window;
     std::optional<std::string> screenshot;
+    std::optional<double> adsFill;
 };
 
 constexpr Engine::Vector2Int WindowSize{540, 960};
@@ -37,7 +39,8 @@ Engine::CommandLine Flags() {
         .Flag("--headless", "no window and no sound")
         .Value("--frames", "N", "run N frames and exit")
         .Value("--window", "WxH", "the window's first size in pixels")
-        .Value("--screenshot", "FILE", "after the last frame, save it as a PNG picture");
+        .Value("--screenshot", "FILE", "after the last frame, save it as a PNG picture")
+        .Value("--ads-fill", "RATE", "the simulated ad network fills this share of requests (0 to 1)");
     return flags;
 }
 
@@ -83,12 +86,21 @@ int main(int argc, char** argv) {
         if (file->empty()) return Fail("--screenshot needs a file name");
         options.screenshot = *file;
     }
+    if (auto text = flags.Get("--ads-fill")) {
+        options.adsFill = Engine::CommandLine::ParseFraction(*text);
+        if (!options.adsFill) return Fail("--ads-fill needs a share from 0 to 1, not '" + *text + "'");
+    }
     if (auto folder = flags.Get("--data-dir")) {
         if (folder->empty()) return Fail("--data-dir needs a folder");
         Engine::Application::SetDataDirectory(*folder);
     }
 
     try {
+        if (options.adsFill) {
+            auto settings = Engine::Ads::AdNetworkSettings::Load();
+            settings.SetFillRate(*options.adsFill);
+            Engine::Ads::AdNetwork::Install(std::make_shared<Engine::Ads::AdNetwork>(settings));
+        }
         std::unique_ptr<Engine::IBackend> backend = CreateBackend(options);
         Engine::FrameLoop loop(*backend);
         Engine::Presentation presentation(loop);
@@ -110,6 +122,7 @@ int main(int argc, char** argv) {
             Engine::Log::Error("Could not save the screenshot to " + *options.screenshot);
         }
         Engine::FrameLoop::Shutdown();
+        Engine::Ads::AdNetwork::Install(nullptr);  // its thread stops before the process's statics go
     } catch (const std::exception& e) {
         Engine::Log::Exception(e);
         return 1;
