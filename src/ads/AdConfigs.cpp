@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 
-#include "src/ads/BannerConfig.h"
 #include "src/extensions/ComparisonHelper.h"
 
 namespace Ads::Data {
@@ -19,13 +18,6 @@ std::uint32_t HashOfList(const std::shared_ptr<std::vector<std::string>>& list) 
 }
 
 }  // namespace
-
-int BannerConfig::GetHashCode() const {
-    std::uint32_t hash = HashOf(id);
-    for (const std::int32_t value : {static_cast<std::int32_t>(adPosition), x, y, static_cast<std::int32_t>(type), width, height})
-        hash = Combine(hash, static_cast<std::uint32_t>(value));
-    return static_cast<int>(hash);
-}
 
 bool AdConfig::operator==(const AdConfig& other) const {
     return banner == other.banner && appOpenId == other.appOpenId && interstitialId == other.interstitialId &&

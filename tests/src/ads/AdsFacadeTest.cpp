@@ -112,17 +112,21 @@ TEST_F(AdsFacadeTest, AnInterstitialRequestPlaysThroughAndTheFormatIsReloaded) {
     EXPECT_EQ(Get<Interstitial>()->CountLoad(), 1);
 }
 
-TEST_F(AdsFacadeTest, TheRewardedReloadAfterARewardWaitsForTheAdToClose) {
+// The reload after the answer waits for the ad on screen to close, then loads the configured unit at once.
+TEST_F(AdsFacadeTest, ARewardedRequestIsReloadedAfterARewardOrAnInterruption) {
     StartUp();
-    ASSERT_TRUE(_host.FramesUntil([&] { return Get<Rewarded>()->Ad()->IsLoaded(); }));
-    Answers<Rewarded::CallbackStatus> answers;
-    _facade->ShowRewarded("CompleteMissionPopup", answers.Callback()).Forget();
-    ASSERT_TRUE(_host.FramesUntil([&] { return OnScreen(); }));
-    _host.CloseAd(true);
-    EXPECT_EQ(answers.Statuses(), std::vector{Rewarded::CallbackStatus::Success});
-    ASSERT_TRUE(Get<Rewarded>()->Ad());
-    EXPECT_EQ(Get<Rewarded>()->CountLoad(), 1);
-    EXPECT_TRUE(_host.FramesUntil([&] { return Get<Rewarded>()->Ad()->IsLoaded(); }));
+    for (const bool watched : {true, false}) {
+        ASSERT_TRUE(_host.FramesUntil([&] { return Get<Rewarded>()->Ad() && Get<Rewarded>()->Ad()->IsLoaded(); }));
+        Answers<Rewarded::CallbackStatus> answers;
+        _facade->ShowRewarded("CompleteMissionPopup", answers.Callback()).Forget();
+        ASSERT_TRUE(_host.FramesUntil([&] { return OnScreen(); }));
+        _host.CloseAd(watched);
+        EXPECT_EQ(answers.Statuses(), std::vector{watched ? Rewarded::CallbackStatus::Success
+                                                          : Rewarded::CallbackStatus::Interrupted});
+        ASSERT_TRUE(Get<Rewarded>()->Ad()) << watched;
+        EXPECT_EQ(Get<Rewarded>()->Ad()->GetAdUnitID(), "isomerge-rewarded-main");
+        EXPECT_EQ(Get<Rewarded>()->CountLoad(), 1) << watched;
+    }
 }
 
 TEST_F(AdsFacadeTest, WhichAnswersReloadWhichFormat) {
