@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Localization.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/DestroyQueue.h"
@@ -33,6 +34,7 @@ void TestHost::ResetEngine() {
     Screen::Reset();
     Application::ResetQuit();
     PlayerPrefs::Discard();
+    Localization::Reset();
 }
 
 TestHost::TestHost() : _dataDir(MakeTemporaryFolder()), _project(std::make_shared<DiContainer>()) {

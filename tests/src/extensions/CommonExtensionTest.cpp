@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <map>
+#include <random>
+#include <stdexcept>
+#include <string>
+
 using Modules::CommonExtensions::CommonExtension;
 
 namespace {
@@ -29,4 +35,50 @@ TEST(CommonExtension, AddOfTwoArraysMakesANewOneAndLeavesThemAlone) {
     const List copy = CommonExtension::Add(empty, empty);
     EXPECT_TRUE(copy->empty());
     EXPECT_NE(copy, empty);
+}
+
+TEST(CommonExtension, RemoveByIndexOrByValueKeepsTheOrderOfTheRest) {
+    const std::vector<int> values{1, 2, 1, 3};
+    EXPECT_EQ(CommonExtension::RemoveValue(values, 1), (std::vector<int>{2, 3}));
+    EXPECT_EQ(CommonExtension::Remove(values, std::size_t{0}), (std::vector<int>{2, 1, 3}));
+    EXPECT_EQ(CommonExtension::Remove(values, std::size_t{3}), (std::vector<int>{1, 2, 1}));
+    EXPECT_THROW((void)CommonExtension::Remove(values, std::size_t{4}), std::out_of_range);
+    EXPECT_EQ(values, (std::vector<int>{1, 2, 1, 3})) << "the input stays";
+}
+
+TEST(CommonExtension, AddOrUpdateReplacesOrAdds) {
+    std::map<std::string, int> dictionary{{"a", 1}};
+    CommonExtension::AddOrUpdate(dictionary, "a", 5);
+    CommonExtension::AddOrUpdate(dictionary, "b", 2);
+    EXPECT_EQ(dictionary, (std::map<std::string, int>{{"a", 5}, {"b", 2}}));
+}
+
+TEST(CommonExtension, NextDrawsEvenlyInsideItsRangeAndRefusesAnEmptyOne) {
+    std::mt19937_64 random(7);
+    try {
+        (void)CommonExtension::Next(random, 5, 5);
+        ADD_FAILURE() << "drew from an empty range";
+    } catch (const std::out_of_range& e) {
+        EXPECT_STREQ(e.what(), "max: max must be > min!");
+    }
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(CommonExtension::Next(random, 0, 1), 0);
+
+    const struct {
+        std::int64_t min, max;
+    } ranges[] = {{-3, 4},
+                  {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::min() + 3},
+                  {std::numeric_limits<std::int64_t>::max() - 2, std::numeric_limits<std::int64_t>::max()}};
+    for (const auto& range : ranges) {
+        std::map<std::int64_t, int> seen;
+        for (int i = 0; i < 700; ++i) {
+            const std::int64_t value = CommonExtension::Next(random, range.min, range.max);
+            ASSERT_GE(value, range.min);
+            ASSERT_LT(value, range.max);
+            ++seen[value];
+        }
+        EXPECT_EQ(seen.size(), static_cast<std::size_t>(range.max - range.min)) << "every value comes up";
+    }
+    std::mt19937 narrow(3);  // 32-bit draws fill the 8 bytes in two goes
+    EXPECT_LT(CommonExtension::Next(narrow, 10), 10);
+    EXPECT_NE(CommonExtension::NextLong(random), CommonExtension::NextLong(random));
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class GameObject;
+class Template;
+}  // namespace Engine
+
+namespace Core::WindowSystem {
+
+class BaseWindow;
+
+// Window templates as authored assets (Windows/<Name>.json): the window's class, type and pause flag, its canvas,
+// and a tree of UI elements (rects, images, labels by localisation key, buttons). A window class adds its own
+// component to the root and finds its elements by name when it wakes.
+class WindowTemplates {
+public:
+    using ClassBuilder = std::function<BaseWindow&(Engine::GameObject& root)>;
+
+    WindowTemplates();
+
+    // "BaseWindow" is known from the start; a window with behaviour of its own registers its class here.
+    void RegisterClass(std::string className, ClassBuilder builder);
+
+    // Reads and checks the whole file now, so a missing or broken template (or a picture it names that is not
+    // there) fails the start with a message naming the file.
+    std::shared_ptr<const Engine::Template> Load(const std::string& relativePath) const;
+    std::vector<std::shared_ptr<const Engine::Template>> LoadAll(const std::vector<std::string>& relativePaths) const;
+
+private:
+    std::map<std::string, ClassBuilder, std::less<>> _classes;
+};
+
+}  // namespace Core::WindowSystem
