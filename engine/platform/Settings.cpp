@@ -41,6 +41,8 @@ SettingsError Settings::Error(const std::string& where, const std::string& probl
     return SettingsError(std::string(FileName) + ": " + (where.empty() ? "" : where + ": ") + problem);
 }
 
-void Settings::Reload() { Cached().reset(); }
+void Settings::Reload() {
+    Cached().reset();
+}
 
 }  // namespace Engine

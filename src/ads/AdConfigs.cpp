@@ -11,8 +11,12 @@ using Modules::CommonExtensions::ComparisonHelper;
 
 namespace {
 
-std::uint32_t HashOf(const std::string& text) { return static_cast<std::uint32_t>(std::hash<std::string>{}(text)); }
-std::uint32_t Combine(std::uint32_t hash, std::uint32_t value) { return hash * 397u ^ value; }
+std::uint32_t HashOf(const std::string& text) {
+    return static_cast<std::uint32_t>(std::hash<std::string>{}(text));
+}
+std::uint32_t Combine(std::uint32_t hash, std::uint32_t value) {
+    return hash * 397u ^ value;
+}
 std::uint32_t HashOfList(const std::shared_ptr<std::vector<std::string>>& list) {
     return list ? static_cast<std::uint32_t>(ComparisonHelper::ToHashCode(*list)) : 0u;
 }

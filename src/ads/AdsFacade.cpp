@@ -50,7 +50,8 @@ AdsFacade::AdsFacade(std::shared_ptr<Formats::Banner> banner, std::shared_ptr<Fo
     Engine::Screen::SetSleepTimeout(Engine::Screen::NeverSleep);
     Engine::Ads::MobileAds::SetiOSAppPauseOnBackground(true);
     Engine::Ads::RequestConfiguration configuration;
-    if (_config1.testDeviceIds && !_config1.testDeviceIds->empty()) configuration.TestDeviceIds = *_config1.testDeviceIds;
+    if (_config1.testDeviceIds && !_config1.testDeviceIds->empty())
+        configuration.TestDeviceIds = *_config1.testDeviceIds;
     configuration.TagForChildDirectedTreatment = Engine::Ads::ChildDirectedTreatment::Unspecified;
     Engine::Ads::MobileAds::SetRequestConfiguration(configuration);
     Init();
@@ -72,9 +73,8 @@ AdConfigs AdsFacade::BuildConfig() {
 }
 
 void AdsFacade::Init() {
-    Engine::Ads::MobileAds::Initialize([self = Engine::WeakRef<AdsFacade>(this)](const auto& status) {
-        InitFinished(self, status).Forget();
-    });
+    Engine::Ads::MobileAds::Initialize(
+        [self = Engine::WeakRef<AdsFacade>(this)](const auto& status) { InitFinished(self, status).Forget(); });
 }
 
 Engine::Task<> AdsFacade::InitFinished(Engine::WeakRef<AdsFacade> self, Engine::Ads::InitializationStatus status) {
@@ -99,7 +99,9 @@ bool AdsFacade::HasInternetConnection() {
     }
 }
 
-void AdsFacade::SetConnectionProbe(std::function<bool()> probe) { Probe() = std::move(probe); }
+void AdsFacade::SetConnectionProbe(std::function<bool()> probe) {
+    Probe() = std::move(probe);
+}
 
 Engine::Task<> AdsFacade::Request(Engine::WeakRef<AdsFacade> self, std::function<void(AdsFacade&)> forward) {
     if (!HasInternetConnection()) co_return;
@@ -138,34 +140,33 @@ Engine::Task<> AdsFacade::ShowBanner(std::string adPlacement, int x, int y, Bann
 
 Engine::Task<> AdsFacade::ShowInterstitial(std::string placement, InterstitialCallback showCallback) {
     return Request([placement = std::move(placement), showCallback = std::move(showCallback)](AdsFacade& facade) {
-        facade._interstitial->Show(placement, [self = Engine::WeakRef<AdsFacade>(&facade),
-                                               showCallback](Interstitial::CallbackStatus status) {
-            Formats::Answer(showCallback, status);
-            if (status != Interstitial::CallbackStatus::DoubleShow && self)
-                self->_interstitial->Load(self->_currentAdConfig.interstitialId);
-        });
+        facade._interstitial->Show(
+            placement, [self = Engine::WeakRef<AdsFacade>(&facade), showCallback](Interstitial::CallbackStatus status) {
+                Formats::Answer(showCallback, status);
+                if (status != Interstitial::CallbackStatus::DoubleShow && self)
+                    self->_interstitial->Load(self->_currentAdConfig.interstitialId);
+            });
     });
 }
 
 Engine::Task<> AdsFacade::ShowRewarded(std::string placement, RewardedCallback showCallback) {
     return Request([placement = std::move(placement), showCallback = std::move(showCallback)](AdsFacade& facade) {
-        facade._rewarded->Show(placement, [self = Engine::WeakRef<AdsFacade>(&facade),
-                                           showCallback](Rewarded::CallbackStatus status) {
-            Formats::Answer(showCallback, status);
-            if (status != Rewarded::CallbackStatus::DoubleShow && self)
-                self->_rewarded->Load(self->_currentAdConfig.rewardedId).Forget();
-        });
+        facade._rewarded->Show(
+            placement, [self = Engine::WeakRef<AdsFacade>(&facade), showCallback](Rewarded::CallbackStatus status) {
+                Formats::Answer(showCallback, status);
+                if (status != Rewarded::CallbackStatus::DoubleShow && self)
+                    self->_rewarded->Load(self->_currentAdConfig.rewardedId).Forget();
+            });
     });
 }
 
 Engine::Task<> AdsFacade::ShowRewardedInterstitial(std::string placement, RewardedInterstitialCallback showCallback) {
     return Request([placement = std::move(placement), showCallback = std::move(showCallback)](AdsFacade& facade) {
-        facade._rewardedInterstitial->Show(
-            placement, [self = Engine::WeakRef<AdsFacade>(&facade),
-                        showCallback](Formats::RewardedInterstitial::CallbackStatus status) {
-                Formats::Answer(showCallback, status);
-                if (self) self->_rewardedInterstitial->Load(self->_currentAdConfig.rewardedInterstitialId);
-            });
+        facade._rewardedInterstitial->Show(placement, [self = Engine::WeakRef<AdsFacade>(&facade), showCallback](
+                                                          Formats::RewardedInterstitial::CallbackStatus status) {
+            Formats::Answer(showCallback, status);
+            if (self) self->_rewardedInterstitial->Load(self->_currentAdConfig.rewardedInterstitialId);
+        });
     });
 }
 
@@ -175,6 +176,8 @@ bool AdsFacade::CanShowPlacement(const std::string& placement) const {
     return std::find(list->begin(), list->end(), placement) == list->end();
 }
 
-void AdsFacade::DestroyBanner() { _banner->Destroy(); }
+void AdsFacade::DestroyBanner() {
+    _banner->Destroy();
+}
 
 }  // namespace Modules::Ads

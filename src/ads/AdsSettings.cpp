@@ -45,11 +45,12 @@ AdsSettings AdsSettings::FromJson(const Json& section) {
 
     const auto units = section.find("units");
     if (units == section.end() || !units->is_object()) throw Settings::Error("ads.units", "is missing");
-    const std::array<std::pair<const char*, std::string*>, 5> slots{{{"banner", &settings.bannerId},
-                                                                     {"appOpen", &settings.appOpenId},
-                                                                     {"interstitial", &settings.interstitialId},
-                                                                     {"rewarded", &settings.rewardedId},
-                                                                     {"rewardedInterstitial", &settings.rewardedInterstitialId}}};
+    const std::array<std::pair<const char*, std::string*>, 5> slots{
+        {{"banner", &settings.bannerId},
+         {"appOpen", &settings.appOpenId},
+         {"interstitial", &settings.interstitialId},
+         {"rewarded", &settings.rewardedId},
+         {"rewardedInterstitial", &settings.rewardedInterstitialId}}};
     for (const auto& [key, value] : units->items()) {
         std::string* slot = nullptr;
         for (const auto& [name, target] : slots)
@@ -63,6 +64,8 @@ AdsSettings AdsSettings::FromJson(const Json& section) {
     return settings;
 }
 
-AdsSettings AdsSettings::Load() { return FromJson(Settings::Section(SectionKey)); }
+AdsSettings AdsSettings::Load() {
+    return FromJson(Settings::Section(SectionKey));
+}
 
 }  // namespace Ads::Data

@@ -40,7 +40,9 @@ void AppOpen::AdLoadCallback(const std::shared_ptr<AppOpenAd>& ad, const std::op
     ad->Show();
 }
 
-void AppOpen::HandleAdDidPresentFullScreenContent() { Answer(_showCallback, CallbackStatus::Success); }
+void AppOpen::HandleAdDidPresentFullScreenContent() {
+    Answer(_showCallback, CallbackStatus::Success);
+}
 
 void AppOpen::HandleAdFailedToPresentFullScreenContent(const AdError&) {
     Clear();

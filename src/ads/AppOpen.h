@@ -26,7 +26,8 @@ public:
     void Clear();
 
     // The SDK's answers, once continued on the main thread.
-    void AdLoadCallback(const std::shared_ptr<Engine::Ads::AppOpenAd>& ad, const std::optional<Engine::Ads::AdError>& error);
+    void AdLoadCallback(const std::shared_ptr<Engine::Ads::AppOpenAd>& ad,
+                        const std::optional<Engine::Ads::AdError>& error);
     void HandleAdDidPresentFullScreenContent();
     void HandleAdDidDismissFullScreenContent() { Clear(); }
     void HandleAdFailedToPresentFullScreenContent(const Engine::Ads::AdError& error);

@@ -23,7 +23,8 @@ public:
     using BannerCallback = std::function<void(Modules::Ads::Formats::Banner::CallbackStatus)>;
     using InterstitialCallback = std::function<void(Modules::Ads::Formats::Interstitial::CallbackStatus)>;
     using RewardedCallback = std::function<void(Modules::Ads::Formats::Rewarded::CallbackStatus)>;
-    using RewardedInterstitialCallback = std::function<void(Modules::Ads::Formats::RewardedInterstitial::CallbackStatus)>;
+    using RewardedInterstitialCallback =
+        std::function<void(Modules::Ads::Formats::RewardedInterstitial::CallbackStatus)>;
     using AdapterStatusMap = std::map<std::string, Engine::Ads::AdapterStatus>;
 
     virtual ~IAdsFacade() = default;
@@ -33,7 +34,8 @@ public:
     // The adapters' states reported at start-up; none before.
     virtual const std::optional<AdapterStatusMap>& AdapterStatuses() const = 0;
     virtual Engine::Task<> AdOpen(std::string placement) = 0;
-    virtual Engine::Task<> ShowBanner(std::string adPlacement, Data::BannerAnchor position, BannerCallback callBack) = 0;
+    virtual Engine::Task<> ShowBanner(std::string adPlacement, Data::BannerAnchor position,
+                                      BannerCallback callBack) = 0;
     virtual Engine::Task<> ShowBanner(std::string adPlacement, int x, int y, BannerCallback callBack) = 0;
     virtual Engine::Task<> ShowInterstitial(std::string placement, InterstitialCallback showCallback) = 0;
     virtual Engine::Task<> ShowRewarded(std::string placement, RewardedCallback showCallback) = 0;

@@ -35,7 +35,9 @@ void Interstitial::Show(const std::string& placement, ShowCallback callback) {
 }
 
 // The unit read after the callback has returned: the facade's callback reloads with the configured unit.
-void Interstitial::ReloadAfterFailure() { Load(_id.value_or("")); }
+void Interstitial::ReloadAfterFailure() {
+    Load(_id.value_or(""));
+}
 
 void Interstitial::HandleAdFailedToLoad(const AdError& error) {
     if (error.GetCode() != AdError::NoFill && _countLoad < MaxLoadAttempts) {

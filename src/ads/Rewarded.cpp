@@ -11,7 +11,9 @@ constexpr int MaxLoadAttempts = 4;
 
 using Engine::Ads::AdError;
 
-Engine::Task<> Rewarded::Load(std::string id) { return LoadRoutine(Engine::WeakRef<Rewarded>(this), std::move(id)); }
+Engine::Task<> Rewarded::Load(std::string id) {
+    return LoadRoutine(Engine::WeakRef<Rewarded>(this), std::move(id));
+}
 
 Engine::Task<> Rewarded::LoadRoutine(Engine::WeakRef<Rewarded> self, std::string id) {
     if (self->_isLoadInProgress) co_return;

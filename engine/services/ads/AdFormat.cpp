@@ -8,7 +8,9 @@ constexpr std::array<std::string_view, AdFormatCount> Keys{"banner", "appOpen", 
                                                            "rewardedInterstitial"};
 }  // namespace
 
-std::string_view AdFormatKey(AdFormat format) { return Keys[static_cast<std::size_t>(format)]; }
+std::string_view AdFormatKey(AdFormat format) {
+    return Keys[static_cast<std::size_t>(format)];
+}
 
 std::optional<AdFormat> AdFormatFromKey(std::string_view key) {
     const auto found = std::find(Keys.begin(), Keys.end(), key);

@@ -10,9 +10,8 @@ namespace Engine::Ads {
 enum class AdFormat { Banner, AppOpen, Interstitial, Rewarded, RewardedInterstitial };
 
 inline constexpr std::size_t AdFormatCount = 5;
-inline constexpr std::array<AdFormat, AdFormatCount> AllAdFormats{AdFormat::Banner, AdFormat::AppOpen,
-                                                                  AdFormat::Interstitial, AdFormat::Rewarded,
-                                                                  AdFormat::RewardedInterstitial};
+inline constexpr std::array<AdFormat, AdFormatCount> AllAdFormats{
+    AdFormat::Banner, AdFormat::AppOpen, AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::RewardedInterstitial};
 
 // The format's key in settings: "banner", "appOpen", "interstitial", "rewarded", "rewardedInterstitial".
 std::string_view AdFormatKey(AdFormat format);

@@ -1,5 +1,6 @@
 #include "engine/services/ads/AdNetwork.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -20,7 +21,7 @@ std::shared_ptr<AdNetwork>& CurrentNetwork() {
 }  // namespace
 
 AdNetwork::AdNetwork(AdNetworkSettings settings, Clock clock)
-    : _settings(std::move(settings)), _random(_settings.seed), _clock(clock) {
+    : _settings(settings), _random(_settings.seed), _clock(clock) {
     _thread = std::thread([this] { Run(); });
 }
 
@@ -137,7 +138,9 @@ void AdNetwork::Run() {
     _idle.notify_all();
 }
 
-double AdNetwork::DrawLocked() { return std::uniform_real_distribution<double>(0.0, 1.0)(_random); }
+double AdNetwork::DrawLocked() {
+    return std::uniform_real_distribution<double>(0.0, 1.0)(_random);
+}
 
 std::optional<AdError> AdNetwork::DrawLoad(AdFormat format, const std::string& unitId) {
     if (unitId.empty()) return AdError(AdError::InvalidRequest, "Invalid request: no ad unit id.");
@@ -223,7 +226,9 @@ std::shared_ptr<FullScreenAd> AdNetwork::TakeOnScreen(const FullScreenAd* only) 
     return std::exchange(_onScreen, nullptr);
 }
 
-void AdNetwork::RemoveFromScreen(const FullScreenAd* ad) { TakeOnScreen(ad); }
+void AdNetwork::RemoveFromScreen(const FullScreenAd* ad) {
+    TakeOnScreen(ad);
+}
 
 bool AdNetwork::CloseOnScreenAd(bool watchedToEnd) {
     {

@@ -80,6 +80,8 @@ AdNetworkSettings AdNetworkSettings::FromJson(const Json& section) {
     return settings;
 }
 
-AdNetworkSettings AdNetworkSettings::Load() { return FromJson(Settings::Section(SectionKey)); }
+AdNetworkSettings AdNetworkSettings::Load() {
+    return FromJson(Settings::Section(SectionKey));
+}
 
 }  // namespace Engine::Ads

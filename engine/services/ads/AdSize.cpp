@@ -6,7 +6,9 @@
 
 namespace Engine::Ads {
 
-AdSize AdSize::SmartBanner() { return {Screen::width(), 50, Type::SmartBanner}; }
+AdSize AdSize::SmartBanner() {
+    return {Screen::width(), 50, Type::SmartBanner};
+}
 
 AdSize AdSize::GetLandscapeAnchoredAdaptiveBannerAdSizeWithWidth(int width) {
     return {width, std::clamp(width / 10, 32, 90), Type::AnchoredAdaptive};

@@ -25,7 +25,6 @@ public:
     ScreenOrientation Orientation() const { return _orientation; }
 
 private:
-
     ScreenOrientation _orientation;
 };
 

@@ -8,6 +8,8 @@ BannerView::BannerView(std::string adUnitId, AdSize size, AdPosition position)
 BannerView::BannerView(std::string adUnitId, AdSize size, int x, int y)
     : NetworkAd(AdFormat::Banner, std::move(adUnitId)), _size(size), _position{x, y} {}
 
-void BannerView::LoadAd(const AdRequest&) { LoadRaisingEvents(*this); }
+void BannerView::LoadAd(const AdRequest&) {
+    LoadRaisingEvents(*this);
+}
 
 }  // namespace Engine::Ads

@@ -2,7 +2,9 @@
 
 namespace Engine::Ads {
 
-void InterstitialAd::LoadAd(const AdRequest&) { LoadRaisingEvents(*this); }
+void InterstitialAd::LoadAd(const AdRequest&) {
+    LoadRaisingEvents(*this);
+}
 
 void InterstitialAd::RaiseShown(const AdValue& paid) {
     OnAdOpening.Raise();

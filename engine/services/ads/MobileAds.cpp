@@ -12,8 +12,12 @@ void MobileAds::SetRequestConfiguration(const RequestConfiguration& configuratio
     AdNetwork::Current()->SetRequestConfiguration(configuration);
 }
 
-RequestConfiguration MobileAds::GetRequestConfiguration() { return AdNetwork::Current()->GetRequestConfiguration(); }
+RequestConfiguration MobileAds::GetRequestConfiguration() {
+    return AdNetwork::Current()->GetRequestConfiguration();
+}
 
-void MobileAds::SetiOSAppPauseOnBackground(bool pause) { AdNetwork::Current()->SetAppPauseOnBackground(pause); }
+void MobileAds::SetiOSAppPauseOnBackground(bool pause) {
+    AdNetwork::Current()->SetAppPauseOnBackground(pause);
+}
 
 }  // namespace Engine::Ads

@@ -7,7 +7,9 @@ namespace Engine::Ads {
 NetworkAd::NetworkAd(AdFormat format, std::string adUnitId)
     : _format(format), _adUnitId(std::move(adUnitId)), _network(AdNetwork::Current()) {}
 
-void NetworkAd::Destroy() { _state = State::Destroyed; }
+void NetworkAd::Destroy() {
+    _state = State::Destroyed;
+}
 
 void NetworkAd::RequestLoad(std::function<void(const std::optional<AdError>&)> done) {
     const auto network = Network();

@@ -54,14 +54,14 @@ protected:
     // A load answered through a completion that gets the loaded ad, or none and the error.
     template <typename Ad, typename Callback>
     static void LoadAnswering(const std::shared_ptr<Ad>& ad, Callback callback) {
-        ad->RequestLoad([weak = std::weak_ptr<Ad>(ad), callback = std::move(callback)](
-                            const std::optional<AdError>& error) {
-            if (error) {
-                callback(nullptr, error);
-            } else {
-                callback(weak.lock(), std::nullopt);
-            }
-        });
+        ad->RequestLoad(
+            [weak = std::weak_ptr<Ad>(ad), callback = std::move(callback)](const std::optional<AdError>& error) {
+                if (error) {
+                    callback(nullptr, error);
+                } else {
+                    callback(weak.lock(), std::nullopt);
+                }
+            });
     }
 
     template <typename T>

@@ -2,7 +2,9 @@
 
 namespace Engine::Ads {
 
-void RewardedAd::LoadAd(const AdRequest&) { LoadRaisingEvents(*this); }
+void RewardedAd::LoadAd(const AdRequest&) {
+    LoadRaisingEvents(*this);
+}
 
 void RewardedAd::RaiseShown(const AdValue& paid) {
     OnAdOpening.Raise();

@@ -42,7 +42,9 @@ protected:
         Engine::Screen::Reset();
     }
 
-    void StartUp() { ASSERT_TRUE(_host.FramesUntil([&] { return _facade->IsInit(); })); }
+    void StartUp() {
+        ASSERT_TRUE(_host.FramesUntil([&] { return _facade->IsInit(); }));
+    }
     template <typename T>
     std::shared_ptr<T> Get() {
         return _container->Resolve<T>();
@@ -121,8 +123,8 @@ TEST_F(AdsFacadeTest, ARewardedRequestIsReloadedAfterARewardOrAnInterruption) {
         _facade->ShowRewarded("CompleteMissionPopup", answers.Callback()).Forget();
         ASSERT_TRUE(_host.FramesUntil([&] { return OnScreen(); }));
         _host.CloseAd(watched);
-        EXPECT_EQ(answers.Statuses(), std::vector{watched ? Rewarded::CallbackStatus::Success
-                                                          : Rewarded::CallbackStatus::Interrupted});
+        EXPECT_EQ(answers.Statuses(),
+                  std::vector{watched ? Rewarded::CallbackStatus::Success : Rewarded::CallbackStatus::Interrupted});
         ASSERT_TRUE(Get<Rewarded>()->Ad()) << watched;
         EXPECT_EQ(Get<Rewarded>()->Ad()->GetAdUnitID(), "isomerge-rewarded-main");
         EXPECT_EQ(Get<Rewarded>()->CountLoad(), 1) << watched;

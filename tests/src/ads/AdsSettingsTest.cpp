@@ -38,7 +38,8 @@ TEST(AdsSettings, ABrokenSectionFailsTheStartWithAClearMessage) {
         {"missing unit", [](Json& j) { j["units"].erase("rewarded"); }, "ads.units: missing unit id for 'rewarded'"},
         {"empty unit", [](Json& j) { j["units"]["banner"] = ""; }, "ads.units: missing unit id for 'banner'"},
         {"no probe", [](Json& j) { j.erase("probeAddress"); }, "ads.probeAddress: is missing"},
-        {"not a web address", [](Json& j) { j["probeAddress"] = "file:///etc/passwd"; }, "must be an http:// or https://"},
+        {"not a web address", [](Json& j) { j["probeAddress"] = "file:///etc/passwd"; },
+         "must be an http:// or https://"},
         {"endless probe", [](Json& j) { j["probeTimeoutMs"] = 0; }, "ads.probeTimeoutMs"},
     };
     for (const Case& c : cases) {

@@ -32,8 +32,7 @@ TEST_F(AdvertisementDataHolderTest, AdsAreOffStrictlyBeforeTheEndOrWithoutEnd) {
         bool disabled;
     };
     auto holder = Launch();
-    for (const Case c : {Case{0, false}, Case{Now - 1, false}, Case{Now, false}, Case{Now + 1, true},
-                         Case{-1, true}}) {
+    for (const Case c : {Case{0, false}, Case{Now - 1, false}, Case{Now, false}, Case{Now + 1, true}, Case{-1, true}}) {
         holder->Data().dateOfActivate = c.stored;
         EXPECT_EQ(holder->IsDisableAds(), c.disabled) << c.stored - Now;
     }
@@ -66,7 +65,8 @@ TEST_F(AdvertisementDataHolderTest, ABoughtDaySurvivesARestartAndEndsOnTime) {
         holder->DeactivateAdOneDay();
         Step();
     }
-    EXPECT_EQ(PlainText("/AppData/AdvertisementSaveData2.data"), R"({"dateOfActivate":)" + std::to_string(Now + Day) + "}");
+    EXPECT_EQ(PlainText("/AppData/AdvertisementSaveData2.data"),
+              R"({"dateOfActivate":)" + std::to_string(Now + Day) + "}");
     _now = Now + Day - 1;
     EXPECT_TRUE(Launch()->IsDisableAds());
     _now = Now + Day;

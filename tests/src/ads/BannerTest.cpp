@@ -86,7 +86,8 @@ TEST_F(BannerTest, OnlyMinusOneInEitherCoordinateSelectsTheAnchor) {
         int y;
         bool anchored;
     };
-    for (const Case c : {Case{0, 0, false}, Case{-1, 5, true}, Case{5, -1, true}, Case{-1, -1, true}, Case{7, 9, false}}) {
+    for (const Case c :
+         {Case{0, 0, false}, Case{-1, 5, true}, Case{5, -1, true}, Case{-1, -1, true}, Case{7, 9, false}}) {
         _banner.SetAdPosition(BannerAnchor::BottomLeft);
         _banner.SetPosition(c.x, c.y);
         _banner.Show("StartMission", nullptr);

@@ -34,8 +34,8 @@ TEST_F(RewardedTest, TheEndOfAShownAdAnswersOnceByWhetherTheRewardCame) {
         bool watched;
         std::vector<Status> answers;
     };
-    for (const Case& c : {Case{"reward then close", true, {Status::Success}},
-                          Case{"closed early", false, {Status::Interrupted}}}) {
+    for (const Case& c :
+         {Case{"reward then close", true, {Status::Success}}, Case{"closed early", false, {Status::Interrupted}}}) {
         LoadAndWait();
         Answers<Status> answers;
         ShowAndOpen(answers);

@@ -46,10 +46,12 @@ TEST(AdNetworkSettings, ABrokenSectionFailsWithTheFileAndTheValue) {
     };
     for (const Case& c : {
              Case{R"({"formats": {"video": {}}})", "settings.json: adNetwork.formats: unknown ad format 'video'"},
-             Case{R"({"formats": {"banner": {"loadDelayMs": -5}}})", "adNetwork.formats.banner.loadDelayMs: must be from 0"},
+             Case{R"({"formats": {"banner": {"loadDelayMs": -5}}})",
+                  "adNetwork.formats.banner.loadDelayMs: must be from 0"},
              Case{R"({"initializeDelayMs": -1})", "adNetwork.initializeDelayMs: must be from 0"},
              Case{R"({"closeAfterMs": -2})", "adNetwork.closeAfterMs: must be from -1"},
-             Case{R"({"formats": {"banner": {"fillRate": 1.5}}})", "adNetwork.formats.banner.fillRate: must be from 0 to 1"},
+             Case{R"({"formats": {"banner": {"fillRate": 1.5}}})",
+                  "adNetwork.formats.banner.fillRate: must be from 0 to 1"},
              Case{R"({"formats": {"banner": {"fill": 1}}})", "adNetwork.formats.banner: unknown key 'fill'"},
              Case{R"({"seed": -3})", "adNetwork.seed: is not a whole number"},
          }) {

@@ -46,7 +46,9 @@ private:
     std::vector<std::thread::id> _threads;
 };
 
-std::string Describe(const AdError& error) { return "failed " + std::to_string(error.GetCode()); }
+std::string Describe(const AdError& error) {
+    return "failed " + std::to_string(error.GetCode());
+}
 
 void Record(InterstitialAd& ad, Recorder& recorder) {
     ad.OnAdLoaded.Subscribe(&recorder, [&recorder] { recorder.Add("loaded"); });
@@ -228,10 +230,11 @@ TEST_F(AdNetworkTest, ADestroyedAdRaisesNothingMore) {
 TEST_F(AdNetworkTest, CompletionsGiveTheLoadedAdOrTheError) {
     std::shared_ptr<AppOpenAd> loaded;
     std::optional<int> code;
-    AppOpenAd::LoadAd("unit", ScreenOrientation::Landscape, {}, [&](std::shared_ptr<AppOpenAd> ad, std::optional<AdError> e) {
-        loaded = std::move(ad);
-        if (e) code = e->GetCode();
-    });
+    AppOpenAd::LoadAd("unit", ScreenOrientation::Landscape, {},
+                      [&](std::shared_ptr<AppOpenAd> ad, std::optional<AdError> e) {
+                          loaded = std::move(ad);
+                          if (e) code = e->GetCode();
+                      });
     _host.Frames(10);
     ASSERT_TRUE(loaded);
     EXPECT_TRUE(loaded->IsLoaded());
@@ -240,10 +243,11 @@ TEST_F(AdNetworkTest, CompletionsGiveTheLoadedAdOrTheError) {
 
     _host.Change([](AdNetworkSettings& s) { s.Format(AdFormat::AppOpen).fillRate = 0.0; });
     loaded.reset();
-    AppOpenAd::LoadAd("unit", ScreenOrientation::Landscape, {}, [&](std::shared_ptr<AppOpenAd> ad, std::optional<AdError> e) {
-        loaded = std::move(ad);
-        if (e) code = e->GetCode();
-    });
+    AppOpenAd::LoadAd("unit", ScreenOrientation::Landscape, {},
+                      [&](std::shared_ptr<AppOpenAd> ad, std::optional<AdError> e) {
+                          loaded = std::move(ad);
+                          if (e) code = e->GetCode();
+                      });
     _host.Frames(10);
     EXPECT_FALSE(loaded);
     EXPECT_EQ(code, AdError::NoFill);
@@ -270,7 +274,8 @@ TEST_F(AdNetworkTest, StartUpCompletesAfterItsDelayOnTheNetworksThread) {
 TEST_F(AdNetworkTest, BannerViewsLoadAtTheirAnchorOrPosition) {
     std::atomic<int> loads = 0;
     auto anchored = std::make_shared<BannerView>("banner", AdSize(320, 50), AdPosition::Bottom);
-    auto placed = std::make_shared<BannerView>("banner", AdSize::GetLandscapeAnchoredAdaptiveBannerAdSizeWithWidth(600), 0, 0);
+    auto placed =
+        std::make_shared<BannerView>("banner", AdSize::GetLandscapeAnchoredAdaptiveBannerAdSizeWithWidth(600), 0, 0);
     for (auto* view : {anchored.get(), placed.get()}) {
         view->OnAdLoaded.Subscribe(this, [&loads] { ++loads; });
         view->LoadAd({});
