@@ -55,8 +55,7 @@ void Banner::CreateView() {
     if (_bannerConfig.x != Unset && _bannerConfig.y != Unset) {
         _view = std::make_shared<BannerView>(_bannerConfig.id, size, _bannerConfig.x, _bannerConfig.y);
     } else {
-        _view = std::make_shared<BannerView>(_bannerConfig.id, size,
-                                             static_cast<Engine::Ads::AdPosition>(_bannerConfig.adPosition));
+        _view = std::make_shared<BannerView>(_bannerConfig.id, size, _bannerConfig.adPosition);
     }
     Subscribe(*_view);
     _view->LoadAd(Engine::Ads::AdRequest{});
