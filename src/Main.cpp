@@ -15,6 +15,7 @@
 #include "engine/platform/DisplayLoss.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/ads/AdNetwork.h"
 #include "src/app/ProjectContext.h"
 #include "src/data/RegistryHolder.h"
 
@@ -27,6 +28,7 @@ struct Options {
     std::optional<int> frames;
     std::optional<Engine::Vector2Int> window;
     std::optional<std::string> screenshot;
+    std::optional<double> adsFill;
 };
 
 constexpr double TargetFrameSeconds = 1.0 / 60.0;
@@ -38,7 +40,8 @@ Engine::CommandLine Flags() {
         .Flag("--headless", "no window and no sound")
         .Value("--frames", "N", "run N frames and exit")
         .Value("--window", "WxH", "the window's first size in pixels")
-        .Value("--screenshot", "FILE", "after the last frame, save it as PNG (headless, every frame is drawn)");
+        .Value("--screenshot", "FILE", "after the last frame, save it as PNG (headless, every frame is drawn)")
+        .Value("--ads-fill", "RATE", "the simulated ad network fills this share of requests (0 to 1)");
     return flags;
 }
 
@@ -68,7 +71,10 @@ std::unique_ptr<Engine::IBackend> CreateBackend(const Options& options) {
 class ShutdownOnExit {
 public:
     ShutdownOnExit() = default;
-    ~ShutdownOnExit() { Engine::FrameLoop::Shutdown(); }
+    ~ShutdownOnExit() {
+        Engine::FrameLoop::Shutdown();
+        Engine::Ads::AdNetwork::Install(nullptr);  // its thread stops before the process's statics go
+    }
     ShutdownOnExit(const ShutdownOnExit&) = delete;
     ShutdownOnExit& operator=(const ShutdownOnExit&) = delete;
 };
@@ -96,12 +102,21 @@ int main(int argc, char** argv) {
         if (file->empty()) return Fail("--screenshot needs a file name");
         options.screenshot = *file;
     }
+    if (auto text = flags.Get("--ads-fill")) {
+        options.adsFill = Engine::CommandLine::ParseFraction(*text);
+        if (!options.adsFill) return Fail("--ads-fill needs a share from 0 to 1, not '" + *text + "'");
+    }
     if (auto folder = flags.Get("--data-dir")) {
         if (folder->empty()) return Fail("--data-dir needs a folder");
         Engine::Application::SetDataDirectory(*folder);
     }
 
     try {
+        if (options.adsFill) {
+            auto settings = Engine::Ads::AdNetworkSettings::Load();
+            settings.SetFillRate(*options.adsFill);
+            Engine::Ads::AdNetwork::Install(std::make_shared<Engine::Ads::AdNetwork>(settings));
+        }
         std::unique_ptr<Engine::IBackend> backend = CreateBackend(options);
         Engine::FrameLoop loop(*backend);
         Engine::Presentation presentation(loop);
