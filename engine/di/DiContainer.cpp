@@ -145,6 +145,7 @@ void DiContainer::CreateRoots() {
     if (_built) throw DiError("the container is already built");
     if (_disposed) throw DiError("the container has been disposed");
     _built = true;
+    for (const auto& step : std::exchange(_beforeRoots, {})) step();
     for (const auto& binding : _bindings) {
         if (!binding->eager && !HasRole(*binding)) continue;
         std::shared_ptr<void> object = InstanceOf(*binding);

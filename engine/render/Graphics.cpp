@@ -14,15 +14,18 @@ void Graphics::SetFontSource(std::shared_ptr<IFontSource> source) {
 }
 
 void Graphics::SetImageLoader(ImageLoader loader) { Get().loader = std::move(loader); }
-void Graphics::SetImageWriter(ImageWriter writer) { Get().writer = std::move(writer); }
-void Graphics::SetFrameCapture(FrameCapture capture) { Get().capture = std::move(capture); }
+
+void Graphics::SetPictureOutput(FrameCapture capture, PngWriter writer) {
+    Get().capture = std::move(capture);
+    Get().writer = std::move(writer);
+}
 
 void Graphics::Reset() {
     State& s = Get();
     s.fonts.reset();
     s.loader = nullptr;
-    s.writer = nullptr;
     s.capture = nullptr;
+    s.writer = nullptr;
     s.textures.clear();
 }
 
@@ -49,22 +52,24 @@ std::shared_ptr<Sprite> Graphics::LoadSprite(const std::string& path, Vector2 pi
     return texture ? Sprite::FromTexture(std::move(texture), pivot, pixelsPerUnit) : nullptr;
 }
 
+std::unique_ptr<Texture> Graphics::CaptureFrame(Vector2Int size) {
+    State& s = Get();
+    if (!s.capture) {
+        Log::Error("Graphics: no renderer installed to draw a picture of the frame");
+        return nullptr;
+    }
+    auto picture = s.capture(size);
+    if (!picture) Log::Error("Graphics: the frame could not be drawn into a picture");
+    return picture;
+}
+
 bool Graphics::SavePng(const Texture& picture, const std::string& path) {
-    const State& s = Get();
+    State& s = Get();
     if (!s.writer) {
-        Log::Error("Graphics: no image writer installed to write " + path);
+        Log::Error("Graphics: no picture writer installed to write " + path);
         return false;
     }
     return s.writer(picture, path);
-}
-
-std::unique_ptr<Texture> Graphics::CaptureFrame(Vector2Int size) {
-    const State& s = Get();
-    if (!s.capture) {
-        Log::Error("Graphics: no backend installed to draw a frame into a picture");
-        return nullptr;
-    }
-    return s.capture(size);
 }
 
 }  // namespace Engine

@@ -21,6 +21,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/DestroyQueue.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/ads/AdNetwork.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tween/TweenManager.h"
 
@@ -57,6 +58,8 @@ constexpr Service Services[] = {
     {"tasks", [] { TaskScheduler::Instance().Reset(); }, [] { TaskScheduler::Instance().Reset(); }},
     {"tweens", [] { TweenManager::Instance().Reset(); }, [] { TweenManager::Instance().Reset(); }},
     {"destroy queue", [] { DestroyQueue::Instance().Clear(); }, [] { DestroyQueue::Instance().Clear(); }},
+    // Its thread hands work to the scheduler, so it stops first; and before the process's statics go.
+    {"ad network", [] { Ads::AdNetwork::Install(nullptr); }, [] { Ads::AdNetwork::Install(nullptr); }},
     // Ends the active scene and the project container while everything they use still runs.
     {"scenes", [] { SceneManager::Instance().Reset(); }, [] { SceneManager::Instance().Reset(); }},
 };

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/JsonUtility.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -46,7 +47,7 @@ Audio::AudioSystem& CreateAudio(Engine::Scene& scene) {
     auto& sounds = object.AddComponent<Engine::AudioSource>();
     auto& music = object.AddComponent<Engine::AudioSource>();
     auto& audio = object.AddComponent<Audio::AudioSystem>();
-    const auto json = nlohmann::ordered_json::parse(Engine::Resources::LoadText("AudioData.json"));
+    const auto json = Engine::JsonUtility::Parse(Engine::Resources::LoadText("AudioData.json"));
     audio.SetEditorFields(Audio::AudioData::FromJson(json, &LoadClip, &LoadMusic), &sounds, &music);
     object.AddComponent<InjectHook>([&audio](Engine::DiContainer& container) {
         audio.Constructor(*container.ResolveLongLived<ApplicationSettingManager>());

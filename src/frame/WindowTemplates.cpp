@@ -1,4 +1,5 @@
 #include "src/frame/WindowTemplates.h"
+#include "engine/core/JsonUtility.h"
 
 #include <stdexcept>
 
@@ -160,9 +161,13 @@ std::shared_ptr<const Engine::Template> WindowTemplates::Load(const std::string&
     } catch (const std::exception& e) {
         throw std::runtime_error("The window template " + relativePath + " cannot be read: " + e.what());
     }
-    Json json = Json::parse(text, nullptr, false);
     const Reader reader{relativePath};
-    if (!json.is_object()) reader.Fail("it is not a JSON object");
+    Json json;
+    try {
+        json = Engine::JsonUtility::ParseObject(text);
+    } catch (const std::exception& e) {
+        reader.Fail(std::string("it is not a JSON object: ") + e.what());
+    }
     if (!json.contains("window") || !json["window"].is_object()) reader.Fail("it has no \"window\"");
     const Json& window = json["window"];
     const auto className = reader.Get<std::string>(window, "class", "BaseWindow");

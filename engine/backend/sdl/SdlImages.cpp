@@ -85,14 +85,15 @@ bool SdlImages::SaveScreenshot(const std::string& path, Vector2Int size) {
 
 void SdlImages::InstallGraphics() {
     Graphics::SetImageLoader([](const std::string& path) { return Load(path); });
-    Graphics::SetImageWriter([](const Texture& picture, const std::string& path) { return SavePng(picture, path); });
-    Graphics::SetFrameCapture([](Vector2Int size) -> std::unique_ptr<Texture> {
-        if (size.x <= 0 || size.y <= 0) return nullptr;
-        SurfaceRenderer frame(size);
-        frame.Draw(FrameRenderer::Collect(size));
-        return frame.Read();
-    });
     Graphics::SetFontSource(std::make_shared<SdlFontSource>());
+    Graphics::SetPictureOutput(
+        [](Vector2Int size) -> std::unique_ptr<Texture> {
+            if (size.x <= 0 || size.y <= 0) return nullptr;
+            SurfaceRenderer frame(size);
+            frame.Draw(FrameRenderer::Collect(size));
+            return frame.Read();
+        },
+        [](const Texture& picture, const std::string& path) { return SavePng(picture, path); });
 }
 
 }  // namespace Engine

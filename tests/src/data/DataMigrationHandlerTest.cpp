@@ -97,6 +97,24 @@ TEST_F(DataMigrationHandlerTest, RunsMarkedMigrationsFirstThenByPriorityOncePerD
     EXPECT_EQ(Made(), 0) << "a completed migration is not even created";
 }
 
+// A start-up object bound before the migration installer still finds every migration done.
+struct MadeAtStart {
+    MadeAtStart() { Runs().push_back("start-up object"); }
+};
+class StartUpObjects final : public Engine::IInstaller {
+public:
+    void Install(Engine::DiContainer& container) override { container.Bind<MadeAtStart>().AsSingle().NonLazy(); }
+};
+
+TEST_F(DataMigrationHandlerTest, MigrationsInstalledLastStillRunFirst) {
+    auto container = std::make_shared<Engine::DiContainer>();
+    container->Install<DataSystemInstaller>();
+    container->Install<StartUpObjects>();
+    container->Install<TestMigrations>();
+    container->Build();
+    EXPECT_EQ(Runs(), (std::vector<std::string>{"FirstPass", "Early", "Late", "start-up object"}));
+}
+
 TEST_F(DataMigrationHandlerTest, WithoutMigrationsNothingIsWrittenOnceTheStatusesExist) {
     Launch<NoMigrations>();
     Engine::TaskScheduler::Instance().Update();

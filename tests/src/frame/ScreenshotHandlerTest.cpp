@@ -17,7 +17,8 @@ namespace {
 class ScreenshotHandlerTest : public ::testing::Test {
 protected:
     ScreenshotHandlerTest() {
-        Engine::SdlImages::InstallGraphics();  // the backend's drawing into a picture, as the program has it
+        // Pictures of the frame are drawn by the backend's renderer, as in the game.
+        Engine::SdlImages::InstallGraphics();
         host.RegisterScene("Dev", [this](Engine::Scene& scene) {
             Engine::GameObject& object = scene.CreateObject("Camera");
             object.transform().SetPosition({0, 0, -10});
