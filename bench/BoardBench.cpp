@@ -31,7 +31,7 @@ std::vector<int> Layout(int side) {
 
 void PlainSlideRight(std::vector<int>& cells, int side) {
     for (int y = 0; y < side; ++y) {
-        int* row = &cells[static_cast<std::size_t>(y * side)];
+        int* row = &cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(side)];
         int write = side - 1;
         int last = 0;
         for (int x = side - 1; x >= 0; --x) {
@@ -119,12 +119,13 @@ void BM_GameControllerTurn(benchmark::State& state) {
 // The same turn the plainest way: slide the array, drop a unit on a random empty cell, add up the score.
 void BM_PlainArrayTurn(benchmark::State& state) {
     constexpr int side = 6;
-    std::vector<int> cells(side * side, 0);
-    for (int i = 0; i < 12; ++i) cells[static_cast<std::size_t>(i * 3)] = 2;
+    constexpr std::size_t cellCount = std::size_t{side} * side;
+    std::vector<int> cells(cellCount, 0);
+    for (std::size_t i = 0; i < 12; ++i) cells[i * 3] = 2;
     long long score = 0;
     for (auto _ : state) {
         PlainSlideRight(cells, side);
-        std::array<int, side * side> empty{};
+        std::array<int, cellCount> empty{};
         int count = 0;
         for (int i = 0; i < side * side; ++i)
             if (cells[static_cast<std::size_t>(i)] == 0) empty[static_cast<std::size_t>(count++)] = i;

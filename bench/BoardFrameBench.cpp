@@ -31,14 +31,14 @@ constexpr Engine::Vector2Int ScreenSize{540, 960};
 const std::vector<std::string> FullBoard(Side, "2 2 4 4 8 8");
 
 // The test board with its ground under the engine's own frame loop, on the headless backend.
-class Bench {
+class BoardFrameRun {
 public:
-    explicit Bench(bool draw) : _loop(_backend) {
+    explicit BoardFrameRun(bool draw) : _loop(_backend) {
         _backend.SetDrawing(draw);
         Refill();
     }
-    Bench(const Bench&) = delete;
-    Bench& operator=(const Bench&) = delete;
+    BoardFrameRun(const BoardFrameRun&) = delete;
+    BoardFrameRun& operator=(const BoardFrameRun&) = delete;
 
     // Seconds the frame took.
     double Frame() {
@@ -71,7 +71,7 @@ private:
 
 // Only frames with units on their way are timed; refilling the board between swipes is not.
 void SlidingFrame(benchmark::State& state) {
-    Bench bench(state.range(0) != 0);
+    BoardFrameRun bench(state.range(0) != 0);
     bench.Swipe();
     int swipes = 1;
     for (auto _ : state) {
@@ -87,7 +87,7 @@ void SlidingFrame(benchmark::State& state) {
 }
 
 void RestingFrame(benchmark::State& state) {
-    Bench bench(state.range(0) != 0);
+    BoardFrameRun bench(state.range(0) != 0);
     for (auto _ : state) state.SetIterationTime(bench.Frame());
 }
 

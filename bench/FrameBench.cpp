@@ -33,9 +33,9 @@ protected:
 Task<void> WaitLong(CancellationToken token) { co_await Delay(100'000'000, DelayType::Game, token); }
 
 // A loop over a freshly loaded scene; everything goes again when it ends.
-class Bench {
+class FrameRun {
 public:
-    explicit Bench(SceneManager::SceneBuilder builder) : _loop(_backend) {
+    explicit FrameRun(SceneManager::SceneBuilder builder) : _loop(_backend) {
         SceneManager::Instance().RegisterScene("Bench", std::move(builder));
         SceneManager::Instance().LoadScene("Bench");
         _loop.RunFrame(FrameSeconds);
@@ -50,12 +50,12 @@ private:
 };
 
 void EmptyFrame(benchmark::State& state) {
-    Bench bench([](Scene&) {});
+    FrameRun bench([](Scene&) {});
     for (auto _ : state) bench.Frame();
 }
 
 void LoadedFrame(benchmark::State& state) {
-    Bench bench([](Scene& scene) {
+    FrameRun bench([](Scene& scene) {
         GameObject& holder = scene.CreateObject("Idle");
         for (int i = 0; i < Load; ++i) holder.CreateChild("Unit").AddComponent<Idle>();
         for (int i = 0; i < Load; ++i) WaitLong(scene.Token()).Forget();

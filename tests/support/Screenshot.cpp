@@ -14,8 +14,8 @@ namespace TestSupport {
 std::unique_ptr<Engine::Texture> Screenshot::Capture(Engine::Vector2Int size) {
     Engine::SurfaceRenderer renderer(size);
     renderer.Draw(Engine::FrameRenderer::Collect(size));
-    auto frame = renderer.Read();
-    return frame ? std::move(frame) : std::make_unique<Engine::Texture>(size.x, size.y, "screenshot");
+    if (auto frame = renderer.Read()) return frame;
+    return std::make_unique<Engine::Texture>(size.x, size.y, "screenshot");
 }
 
 std::unique_ptr<Engine::Texture> Screenshot::CaptureToFile(Engine::Vector2Int size, const std::string& path) {

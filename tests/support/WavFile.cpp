@@ -18,7 +18,7 @@ void Put16(std::ofstream& out, std::uint16_t v) {
 }  // namespace
 
 std::string WriteWav(const std::string& name, double seconds, int rate, int channels, bool extraChunk) {
-    const auto path = (std::filesystem::temp_directory_path() / name).string();
+    auto path = (std::filesystem::temp_directory_path() / name).string();
     const std::uint32_t dataBytes = static_cast<std::uint32_t>(seconds * rate) * channels * 2;
     std::ofstream out(path, std::ios::binary);
     out.write("RIFF", 4);

@@ -7,7 +7,7 @@
 #include "engine/audio/IAudioDevice.h"
 #include "engine/audio/SilentAudioDevice.h"
 
-struct _Mix_Music;
+struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier): SDL_mixer's own name
 
 namespace Engine {
 

@@ -21,7 +21,7 @@ std::shared_ptr<Texture> SdlImages::FromSurface(SDL_Surface* surface, std::strin
     for (int y = 0; y < rgba->h; ++y) {
         const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
         for (int x = 0; x < rgba->w; ++x) {
-            const std::uint8_t* p = row + x * 4;
+            const std::uint8_t* p = row + static_cast<std::ptrdiff_t>(x) * 4;
             const int a = p[3];
             texture->At(x, y) = Pixel{static_cast<std::uint8_t>((p[0] * a + 127) / 255),
                                       static_cast<std::uint8_t>((p[1] * a + 127) / 255),
@@ -59,7 +59,7 @@ bool SdlImages::SavePng(const Texture& texture, const std::string& path) {
             auto undo = [&](std::uint8_t c) {
                 return static_cast<std::uint8_t>(p.a == 0 ? 0 : std::min(255, (c * 255 + p.a / 2) / p.a));
             };
-            std::uint8_t* out = row + x * 4;
+            std::uint8_t* out = row + static_cast<std::ptrdiff_t>(x) * 4;
             out[0] = undo(p.r);
             out[1] = undo(p.g);
             out[2] = undo(p.b);

@@ -134,7 +134,7 @@ TEST_F(DataHolderTest, SavePendingWritesEverySaveStillOwed) {
     Step();
     gem->Data().Amount = 9;
     Registry()->SavePending();
-    EXPECT_NE(PlainText("/AppData/GemSaveData2.data").find("9"), std::string::npos);
+    EXPECT_NE(PlainText("/AppData/GemSaveData2.data").find('9'), std::string::npos);
     EXPECT_EQ(_store.Provider->Load<Registries>().registry.at(0).backupIndex, 2);
 }
 
