@@ -31,7 +31,7 @@ std::vector<int> Layout(int side) {
 
 void PlainSlideRight(std::vector<int>& cells, int side) {
     for (int y = 0; y < side; ++y) {
-        int* row = &cells[static_cast<std::size_t>(y * side)];
+        int* row = &cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(side)];
         int write = side - 1;
         int last = 0;
         for (int x = side - 1; x >= 0; --x) {
@@ -49,6 +49,14 @@ void PlainSlideRight(std::vector<int>& cells, int side) {
     }
 }
 
+// Lets the views arrive or leave in as few frames as the game allows: long frames, so slides and effects finish at
+// once and the untimed part of each round stays short.
+void Settle(Testing::Board& board) {
+    constexpr float LongFrame = 0.25f;
+    for (int i = 0; i < 60 && !board.views.IsReady(); ++i) Testing::BoardStage::Frame(LongFrame);
+    Testing::BoardStage::Frame(LongFrame);
+}
+
 void BM_ShiftUnits(benchmark::State& state) {
     const int side = static_cast<int>(state.range(0));
     const std::vector<int> layout = Layout(side);
@@ -56,7 +64,7 @@ void BM_ShiftUnits(benchmark::State& state) {
     Testing::Board board(Testing::MakeSetting(side, side, 1 << 30));
     for (auto _ : state) {
         for (const auto& [cell, unit] : board.map->Units().ToList()) board.map->Remove(cell, true);
-        board.Settle();  // the views of the last round leave
+        Settle(board);  // the views of the last round leave
         for (int i = 0; i < side * side; ++i)
             if (const int value = layout[static_cast<std::size_t>(i)])
                 board.map->Spawn(value, {i % side, i / side}, false);
@@ -65,7 +73,7 @@ void BM_ShiftUnits(benchmark::State& state) {
         board.map->ShiftUnits(GameSwipeDirection::Right, anyShift, anyMerge);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         benchmark::DoNotOptimize(anyMerge);
-        board.Settle();  // the views arrive
+        Settle(board);  // the views arrive
     }
 }
 
@@ -102,7 +110,7 @@ void BM_GameControllerTurn(benchmark::State& state) {
             GameUnitMap& map = *turns.board.map;
             for (const auto& [cell, unit] : map.Units().ToList()) map.Remove(cell, true);
             for (int i = 0; i < 12; ++i) map.Spawn(2, *map.GetRandomFreeCell(), true);
-            turns.board.Settle();
+            Settle(turns.board);
             state.ResumeTiming();
         }
     }
@@ -111,12 +119,13 @@ void BM_GameControllerTurn(benchmark::State& state) {
 // The same turn the plainest way: slide the array, drop a unit on a random empty cell, add up the score.
 void BM_PlainArrayTurn(benchmark::State& state) {
     constexpr int side = 6;
-    std::vector<int> cells(side * side, 0);
-    for (int i = 0; i < 12; ++i) cells[static_cast<std::size_t>(i * 3)] = 2;
+    constexpr std::size_t cellCount = std::size_t{side} * side;
+    std::vector<int> cells(cellCount, 0);
+    for (std::size_t i = 0; i < 12; ++i) cells[i * 3] = 2;
     long long score = 0;
     for (auto _ : state) {
         PlainSlideRight(cells, side);
-        std::array<int, side * side> empty{};
+        std::array<int, cellCount> empty{};
         int count = 0;
         for (int i = 0; i < side * side; ++i)
             if (cells[static_cast<std::size_t>(i)] == 0) empty[static_cast<std::size_t>(count++)] = i;

@@ -1,7 +1,8 @@
 // One headless engine frame while a full 6 x 6 board slides and merges, against the same frame with the board at
-// rest; both with the frame drawn by the software renderer and without.
+// rest; both with the frame drawn through SDL's software renderer (as a headless run draws) and without.
 #include <benchmark/benchmark.h>
 
+#include "bench/BoardScene.h"
 #include "bench/RatioReporter.h"
 
 #include <chrono>
@@ -9,22 +10,12 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/BuildConfig.h"
-#include "engine/render/Camera.h"
-#include "engine/render/FrameRenderer.h"
-#include "engine/render/SortingLayers.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/FrameLoop.h"
-#include "engine/scene/GameObject.h"
-#include "src/frame/Art.h"
-#include "src/frame/Const.h"
-#include "tests/src/board/BoardFixture.h"
-#include "tests/src/board/TurnFixture.h"
 
 namespace {
 
@@ -39,29 +30,15 @@ constexpr Engine::Vector2Int ScreenSize{540, 960};
 // pairs a row.
 const std::vector<std::string> FullBoard(Side, "2 2 4 4 8 8");
 
-GameUnitViewFactory::UnitLook DefaultLook(int score) {
-    return {Core::Art::Load("sprites/units/Default/" + std::to_string(score) + ".png"), 0.5f};
-}
-
 // The test board with its ground under the engine's own frame loop, on the headless backend.
-class Bench {
+class BoardFrameRun {
 public:
-    explicit Bench(bool draw) : _board(Testing::MakeSetting(Side, Side, 1 << 30), DefaultLook), _loop(_backend) {
-        Engine::SortingLayers::Define(
-            {"Default", BoardTemplates::GroundLayer, BoardTemplates::UnitsLayer, Core::Const::UiLayer});
-        _board.stage->scene.SetScreen(ScreenSize);
-        // The whole board in view, as the board camera frames a 6 x 6 board upright.
-        _board.stage->cameraObject.transform().SetPosition({0, 3.0f, -10});
-        _board.stage->cameraObject.GetComponent<Engine::Camera>()->orthographicSize = 10.5f;
-        if (draw) {
-            _frame.emplace(ScreenSize.x, ScreenSize.y);
-            _drawing = _loop.Draw.Subscribe([this] { Engine::FrameRenderer::Draw(*_frame); });
-        }
+    explicit BoardFrameRun(bool draw) : _loop(_backend) {
+        _backend.SetDrawing(draw);
         Refill();
     }
-    ~Bench() { Engine::SortingLayers::Define({"Default"}); }
-    Bench(const Bench&) = delete;
-    Bench& operator=(const Bench&) = delete;
+    BoardFrameRun(const BoardFrameRun&) = delete;
+    BoardFrameRun& operator=(const BoardFrameRun&) = delete;
 
     // Seconds the frame took.
     double Frame() {
@@ -86,20 +63,15 @@ public:
     bool Sliding() const { return !_board.views.IsReady(); }
 
 private:
-    Testing::EngineState _engine;
-    Testing::Board _board;
-    std::shared_ptr<Engine::Template> _groundTemplate = BoardTemplates::GroundTile();
-    Engine::GameObject& _groundRoot = _board.stage->scene.Create("GroundTiles");
-    GameGrid _ground{_groundTemplate.get(), _groundRoot.transform(), _board.holder, _board.pool};
+    ::Bench::BoardScene _scene{Side, ScreenSize};
+    Testing::Board& _board = _scene.Board();
     Engine::HeadlessBackend _backend{ScreenSize};
     Engine::FrameLoop _loop;
-    std::optional<Engine::Texture> _frame;
-    Engine::ScopedSubscription _drawing;
 };
 
 // Only frames with units on their way are timed; refilling the board between swipes is not.
 void SlidingFrame(benchmark::State& state) {
-    Bench bench(state.range(0) != 0);
+    BoardFrameRun bench(state.range(0) != 0);
     bench.Swipe();
     int swipes = 1;
     for (auto _ : state) {
@@ -115,7 +87,7 @@ void SlidingFrame(benchmark::State& state) {
 }
 
 void RestingFrame(benchmark::State& state) {
-    Bench bench(state.range(0) != 0);
+    BoardFrameRun bench(state.range(0) != 0);
     for (auto _ : state) state.SetIterationTime(bench.Frame());
 }
 

@@ -11,7 +11,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/scene/DestroyQueue.h"
+#include "engine/runtime/EngineServices.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -33,33 +33,29 @@ protected:
 Task<void> WaitLong(CancellationToken token) { co_await Delay(100'000'000, DelayType::Game, token); }
 
 // A loop over a freshly loaded scene; everything goes again when it ends.
-class Bench {
+class FrameRun {
 public:
-    explicit Bench(SceneManager::SceneBuilder builder) : _loop(_backend) {
+    explicit FrameRun(SceneManager::SceneBuilder builder) : _loop(_backend) {
         SceneManager::Instance().RegisterScene("Bench", std::move(builder));
         SceneManager::Instance().LoadScene("Bench");
         _loop.RunFrame(FrameSeconds);
     }
-    ~Bench() {
-        SceneManager::Instance().Reset();
-        TaskScheduler::Instance().Reset();
-        DestroyQueue::Instance().Clear();
-        Time::Reset();
-    }
+
     void Frame() { _loop.RunFrame(FrameSeconds); }
 
 private:
+    EngineServices _engine;
     HeadlessBackend _backend;
     FrameLoop _loop;
 };
 
 void EmptyFrame(benchmark::State& state) {
-    Bench bench([](Scene&) {});
+    FrameRun bench([](Scene&) {});
     for (auto _ : state) bench.Frame();
 }
 
 void LoadedFrame(benchmark::State& state) {
-    Bench bench([](Scene& scene) {
+    FrameRun bench([](Scene& scene) {
         GameObject& holder = scene.CreateObject("Idle");
         for (int i = 0; i < Load; ++i) holder.CreateChild("Unit").AddComponent<Idle>();
         for (int i = 0; i < Load; ++i) WaitLong(scene.Token()).Forget();

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/tasks/TaskScheduler.h"
+#include "engine/runtime/EngineServices.h"
 #include "src/data/CipherDataParser.h"
 #include "src/data/DataHolder.h"
 #include "src/data/DataProtectionProvider.h"
@@ -68,10 +68,11 @@ struct SaveFolder {
     ~SaveFolder() {
         holder.reset();
         registry.reset();
-        Engine::TaskScheduler::Instance().Reset();
+        _engine.Stop();
         std::filesystem::remove_all(root);
     }
 
+    Engine::EngineServices _engine;
     std::filesystem::path root;
     std::shared_ptr<LocalDataWriter> writer;
     std::shared_ptr<DataProtectionProvider> keys;

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioDevice.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/SilentAudioDevice.h"
 
 namespace Engine {
@@ -10,9 +11,13 @@ std::unique_ptr<IAudioDevice>& Slot() {
 }
 }  // namespace
 
-IAudioDevice& AudioDevice::Current() { return *Slot(); }
+IAudioDevice& AudioDevice::Current() {
+    return *Slot();
+}
 
 void AudioDevice::Install(std::unique_ptr<IAudioDevice> device) {
+    // Samples decoded by the old device go before it closes; the new one decodes afresh.
+    AudioClip::ForgetDecoded();
     Slot() = device ? std::move(device) : std::make_unique<SilentAudioDevice>();
 }
 

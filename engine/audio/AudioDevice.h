@@ -10,7 +10,7 @@ namespace Engine {
 class AudioDevice {
 public:
     static IAudioDevice& Current();
-    // Null puts the silent device back.
+    // Null puts the silent device back. Decoded effects are forgotten first (see AudioClip::ForgetDecoded).
     static void Install(std::unique_ptr<IAudioDevice> device);
 };
 

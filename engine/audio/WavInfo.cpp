@@ -13,7 +13,9 @@ std::uint16_t U16(const unsigned char* p) { return static_cast<std::uint16_t>(p[
 double WavInfo::LengthSeconds() const {
     const int frameBytes = channels * ((bitsPerSample + 7) / 8);
     if (frameBytes <= 0 || sampleRate <= 0) return 0.0;
-    return static_cast<double>(dataBytes / static_cast<std::uint32_t>(frameBytes)) / sampleRate;
+    // Whole frames only: a torn last frame does not play.
+    const std::uint32_t frames = dataBytes / static_cast<std::uint32_t>(frameBytes);
+    return static_cast<double>(frames) / sampleRate;
 }
 
 std::optional<WavInfo> WavInfo::Read(const std::string& path) {
@@ -36,14 +38,14 @@ std::optional<WavInfo> WavInfo::Read(const std::string& path) {
             info.sampleRate = static_cast<int>(U32(fmt.data() + 4));
             info.bitsPerSample = U16(fmt.data() + 14);
             haveFormat = true;
-            in.seekg(static_cast<std::streamoff>(size - 16 + (size & 1u)), std::ios::cur);
+            in.seekg(static_cast<std::streamoff>(size) - 16 + static_cast<std::streamoff>(size & 1u), std::ios::cur);
         } else if (std::memcmp(chunk.data(), "data", 4) == 0) {
             if (!haveFormat || info.channels <= 0 || info.sampleRate <= 0 || info.bitsPerSample <= 0)
                 return std::nullopt;
             info.dataBytes = size;
             return info;
         } else {
-            in.seekg(static_cast<std::streamoff>(size + (size & 1u)), std::ios::cur);  // chunks are word aligned
+            in.seekg(static_cast<std::streamoff>(size) + static_cast<std::streamoff>(size & 1u), std::ios::cur);  // chunks are word aligned
         }
     }
     return std::nullopt;

@@ -37,8 +37,9 @@ public:
     // The drawable size in pixels.
     virtual Vector2Int ScreenSize() const = 0;
     virtual void SetScreenSize(Vector2Int size) = 0;
-    // Draws the current frame (the render module walks the scenes); a headless backend may skip it.
-    virtual void Present() = 0;
+    // Draws and shows the current frame when it differs from the one shown last or `mustRedraw` says so (input, a
+    // window event, a running tween); true when it drew. A headless backend draws only when asked to.
+    virtual bool Present(bool mustRedraw) = 0;
     // Pacing: waits for the rest of the frame when the platform does not (vsync is not guaranteed).
     virtual void WaitForNextFrame(double frameSeconds) = 0;
     virtual bool IsHeadless() const = 0;

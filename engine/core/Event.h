@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -142,8 +143,14 @@ private:
             Handlers& _handlers;
         };
 
+        // The dropped handlers are destroyed only once the list is whole again: one that holds a subscription to
+        // this event (a handler that ends itself) lets go of it from its destructor.
         void Compact() {
-            if (_raising == 0) std::erase_if(_entries, [](const Entry& entry) { return entry.removedAt != 0; });
+            if (_raising != 0) return;
+            std::vector<Handler> dropped;
+            for (Entry& entry : _entries)
+                if (entry.removedAt != 0) dropped.push_back(std::move(entry.handler));
+            std::erase_if(_entries, [](const Entry& entry) { return entry.removedAt != 0; });
         }
 
         std::deque<Entry> _entries;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace Engine {
 
@@ -11,8 +12,17 @@ std::string JsonUtility::Dump(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+JsonUtility::Json JsonUtility::Parse(std::string_view text) {
+    const Json::parser_callback_t bounded = [](int depth, Json::parse_event_t, Json&) {
+        if (depth > MaxDepth)
+            throw std::runtime_error("JSON text nested deeper than " + std::to_string(MaxDepth) + " levels");
+        return true;
+    };
+    return Json::parse(text.begin(), text.end(), bounded);
+}
+
 JsonUtility::Json JsonUtility::ParseObject(std::string_view text) {
-    Json json = Json::parse(text.begin(), text.end());
+    Json json = Parse(text);
     if (!json.is_object()) throw std::runtime_error("JSON text is not an object");
     return json;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -49,16 +51,10 @@ public:
 
     template <typename T>
     static void Write(Json& out, const T& value) {
-        if constexpr (std::is_same_v<T, bool>) {
-            out = value;
-        } else if constexpr (std::is_enum_v<T>) {
+        if constexpr (std::is_enum_v<T>) {
             out = static_cast<std::underlying_type_t<T>>(value);
         } else if constexpr (std::is_same_v<T, float>) {
             out = FloatAsDouble(value);
-        } else if constexpr (std::is_arithmetic_v<T>) {
-            out = value;
-        } else if constexpr (std::is_same_v<T, std::string>) {
-            out = value;
         } else if constexpr (IsOptional<T>::value) {
             if (value) {
                 Write(out, *value);
@@ -79,7 +75,7 @@ public:
             std::apply([&](const auto&... field) { (Write(out[field.name], value.*(field.member)), ...); },
                        T::JsonFields());
         } else {
-            out = value;  // a type with its own to_json
+            out = value;  // a number, bool or string, or a type with its own to_json
         }
     }
 
@@ -91,12 +87,11 @@ public:
             } else {
                 in.get_to(value);
             }
-        } else if constexpr (std::is_same_v<T, bool>) {
-            in.get_to(value);
         } else if constexpr (std::is_enum_v<T>) {
-            RequireNumber(in);
-            value = static_cast<T>(in.get<std::underlying_type_t<T>>());
-        } else if constexpr (std::is_arithmetic_v<T>) {
+            value = static_cast<T>(WholeNumber<std::underlying_type_t<T>>(in));
+        } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+            value = WholeNumber<T>(in);
+        } else if constexpr (std::is_floating_point_v<T>) {
             RequireNumber(in);
             in.get_to(value);
         } else if constexpr (IsOptional<T>::value) {
@@ -122,11 +117,15 @@ public:
                 },
                 T::JsonFields());
         } else {
-            in.get_to(value);  // a type with its own from_json
+            in.get_to(value);  // bool, or a type with its own from_json
         }
     }
 
     static std::string Dump(const Json& json);
+    // Every JSON text read from disk (saves, preferences, authored assets) goes through Parse: a text nested deeper
+    // than MaxDepth is rejected like any malformed one, before it can exhaust the stack.
+    static constexpr int MaxDepth = 100;
+    static Json Parse(std::string_view text);
     static Json ParseObject(std::string_view text);
 
 private:
@@ -162,6 +161,23 @@ private:
     }
 
     static void RequireNumber(const Json& in);
+    // A whole number that T holds; anything else (1e300 for an int, 2.5, a text) is refused, never converted.
+    template <typename T>
+    static T WholeNumber(const Json& in) {
+        if (in.is_number_unsigned()) {
+            if (const auto whole = in.get<std::uint64_t>(); std::in_range<T>(whole)) return static_cast<T>(whole);
+        } else if (in.is_number_integer()) {
+            if (const auto whole = in.get<std::int64_t>(); std::in_range<T>(whole)) return static_cast<T>(whole);
+        } else if (in.is_number_float()) {
+            const double number = in.get<double>();
+            // Below 2^63 in size, so the conversion to 64 bits is defined; the range of T is checked after it.
+            if (std::isfinite(number) && number == std::trunc(number) && std::fabs(number) < 9.2e18) {
+                if (const auto whole = static_cast<std::int64_t>(number); std::in_range<T>(whole))
+                    return static_cast<T>(whole);
+            }
+        }
+        throw std::runtime_error("JSON value is not a whole number that fits: " + Dump(in));
+    }
     // The double whose shortest form is the float's shortest form, so 0.1f is written as 0.1.
     static double FloatAsDouble(float value);
 };

@@ -29,7 +29,7 @@ void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message);
 void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
 void Log::Exception(const std::exception& exception) { Write(LogLevel::Exception, exception.what()); }
 
-void Log::Exception(std::exception_ptr exception) {
+void Log::Exception(const std::exception_ptr& exception) {
     try {
         if (exception) std::rethrow_exception(exception);
     } catch (const std::exception& e) {

@@ -18,7 +18,7 @@ public:
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
     static void Exception(const std::exception& exception);
-    static void Exception(std::exception_ptr exception);
+    static void Exception(const std::exception_ptr& exception);
 
     // Replaces the sink; returns the previous one so a scope can restore it. An empty sink restores standard error.
     static Sink SetSink(Sink sink);

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <exception>
-#include <ranges>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -146,6 +145,7 @@ void DiContainer::CreateRoots() {
     if (_built) throw DiError("the container is already built");
     if (_disposed) throw DiError("the container has been disposed");
     _built = true;
+    for (const auto& step : std::exchange(_beforeRoots, {})) step();
     for (const auto& binding : _bindings) {
         if (!binding->eager && !HasRole(*binding)) continue;
         std::shared_ptr<void> object = InstanceOf(*binding);
@@ -194,9 +194,9 @@ void DiContainer::ReleaseObjects() {
     Dispose();
     // Newest made first: what an object was built from was made (finished) before it.
     const std::vector<DiBinding*> made = std::exchange(_made, {});
-    for (DiBinding* binding : made | std::views::reverse) {
-        binding->roleHold.reset();
-        binding->instance.reset();
+    for (auto binding = made.rbegin(); binding != made.rend(); ++binding) {
+        (*binding)->roleHold.reset();
+        (*binding)->instance.reset();
     }
     for (auto it = _bindings.rbegin(); it != _bindings.rend(); ++it) {
         (*it)->instance.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -86,6 +87,9 @@ public:
 
     // CreateRoots then Initialize. A scene splits the two to inject its objects in between.
     void Build();
+    // Runs step when the container is about to create its start-up instances, before any of them, whatever the
+    // order of the bindings (steps run in the order they were registered).
+    void BeforeCreatingRoots(std::function<void()> step) { _beforeRoots.push_back(std::move(step)); }
     void CreateRoots();
     void Initialize();
     void Tick();
@@ -122,6 +126,7 @@ private:
     std::vector<std::shared_ptr<IInitializable>> _initializables;
     std::vector<std::shared_ptr<ITickable>> _tickables;
     std::vector<std::shared_ptr<IDisposable>> _disposables;
+    std::vector<std::function<void()>> _beforeRoots;
     std::vector<DiBinding*> _made;  // bindings whose object this container made and holds, in order of making
     bool _built = false;
     bool _initialized = false;

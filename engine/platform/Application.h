@@ -13,7 +13,7 @@ public:
     // $XDG_CONFIG_HOME/isomerge, else ~/.config/isomerge; the data folder when one is set.
     static std::filesystem::path preferencesPath();
     // --data-dir: both folders become `folder`. An empty path goes back to the defaults.
-    static void SetDataDirectory(std::filesystem::path folder);
+    static void SetDataDirectory(const std::filesystem::path& folder);
     static std::optional<std::filesystem::path> DataDirectory() { return _dataDirectory; }
 
     // The folder of the running executable (resources are looked up beside it first).

@@ -82,6 +82,14 @@ std::optional<int> CommandLine::ParseCount(const std::string& text) {
     return value;
 }
 
+std::optional<double> CommandLine::ParseFraction(const std::string& text) {
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end || !(value >= 0.0 && value <= 1.0)) return std::nullopt;
+    return value;
+}
+
 std::optional<Vector2Int> CommandLine::ParseSize(const std::string& text) {
     const auto x = text.find('x');
     if (x == std::string::npos) return std::nullopt;

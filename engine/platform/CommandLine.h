@@ -24,6 +24,8 @@ public:
 
     // A whole non-negative decimal number that fits an int.
     static std::optional<int> ParseCount(const std::string& text);
+    // A decimal number from 0 to 1, both included.
+    static std::optional<double> ParseFraction(const std::string& text);
     // "WxH" with both sides positive.
     static std::optional<Vector2Int> ParseSize(const std::string& text);
 

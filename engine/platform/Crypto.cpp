@@ -79,7 +79,7 @@ Bytes Crypto::Aes256CbcDecrypt(std::span<const std::uint8_t> cipher, std::span<c
         Cleanse(plain);
         throw CryptoException("Padding is invalid and cannot be removed.");
     }
-    plain.resize(static_cast<std::size_t>(written + last));
+    plain.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(last));
     return plain;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/platform/DeviceId.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <fstream>
@@ -13,15 +14,17 @@
 namespace Engine {
 namespace {
 constexpr std::size_t GeneratedLength = 32;
+constexpr std::size_t MaxIdLength = 256;
 }
 
+// The first usable id is kept beside the preferences and wins from then on: a machine id that appears, changes or
+// still holds its first-boot placeholder later must not make every save file unreadable.
 std::string DeviceId::Get(const std::filesystem::path& preferencesFolder, const std::filesystem::path& machineIdFile) {
-    if (std::string machineId = ReadFirstLine(machineIdFile); !machineId.empty()) return machineId;
-
     const std::filesystem::path kept = preferencesFolder / KeptIdFileName;
-    if (std::string id = ReadFirstLine(kept); IsGeneratedId(id)) return id;
+    if (std::string id = ReadFirstLine(kept); IsUsableId(id)) return id;
 
-    std::string id = Generate();
+    std::string id = ReadFirstLine(machineIdFile);
+    if (!IsUsableId(id)) id = Generate();
     Keep(kept, id);
     return id;
 }
@@ -49,12 +52,10 @@ std::string DeviceId::Generate() {
     return id;
 }
 
-bool DeviceId::IsGeneratedId(const std::string& text) {
-    if (text.size() != GeneratedLength) return false;
-    for (const char c : text) {
-        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
-    }
-    return true;
+bool DeviceId::IsUsableId(const std::string& text) {
+    if (text.empty() || text.size() > MaxIdLength || text == "uninitialized") return false;
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return std::isgraph(static_cast<unsigned char>(c)) != 0; });
 }
 
 // Written to a side file and renamed over, so a launch that dies half-way never leaves a half id behind.

@@ -1,4 +1,5 @@
 #include "engine/platform/Localization.h"
+#include "engine/core/JsonUtility.h"
 
 #include <stdexcept>
 
@@ -18,8 +19,12 @@ std::map<std::string, std::string, std::less<>> Localization::ReadTable(const st
     } catch (const std::exception& e) {
         throw std::runtime_error("The localisation table " + path + " cannot be read: " + e.what());
     }
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object()) throw std::runtime_error("The localisation table " + path + " is not a JSON object");
+    JsonUtility::Json json;
+    try {
+        json = JsonUtility::ParseObject(text);
+    } catch (const std::exception& e) {
+        throw std::runtime_error("The localisation table " + path + " is not a JSON object: " + e.what());
+    }
     std::map<std::string, std::string, std::less<>> table;
     for (const auto& [key, value] : json.items()) {
         if (!value.is_string())

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 
@@ -30,7 +31,7 @@ void ReadFile(Store& store) {
     std::stringstream text;
     text << in.rdbuf();
     try {
-        auto parsed = nlohmann::ordered_json::parse(text.str());
+        auto parsed = JsonUtility::Parse(text.str());
         if (!parsed.is_object()) throw std::runtime_error("not a JSON object");
         store.values = std::move(parsed);
     } catch (const std::exception& e) {
@@ -60,17 +61,16 @@ void WriteFile(Store& store) {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << store.values.dump(2);
         if (!out.flush()) {
+            // Tried again at the next change rather than at every frame (an unusable folder would fill the log).
             Log::Error("cannot write preferences to " + temporary.string());
+            store.changed = false;
             return;
         }
     }
     std::error_code error;
     std::filesystem::rename(temporary, store.file, error);
-    if (error) {
-        Log::Error("cannot replace " + store.file.string() + ": " + error.message());
-        return;
-    }
     store.changed = false;
+    if (error) Log::Error("cannot replace " + store.file.string() + ": " + error.message());
 }
 
 template <typename T>

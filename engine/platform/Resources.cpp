@@ -34,17 +34,22 @@ std::vector<std::filesystem::path> Resources::SearchFolders() {
     return folders;
 }
 
+void Resources::SetExtraFolder(std::optional<std::filesystem::path> folder) {
+    _extraFolder = std::move(folder);
+    _found.clear();
+}
+
 std::optional<std::filesystem::path> Resources::Find(const std::string& relativePath) {
+    if (const auto known = _found.find(relativePath); known != _found.end()) return known->second;
     const std::filesystem::path relative(relativePath);
     if (!IsInsideAssets(relative)) return std::nullopt;
     for (const auto& folder : SearchFolders()) {
         const auto exact = folder / relative;
-        if (IsFile(exact)) return exact;
         // Not by has_extension(): the names of typed records are dotted ("RemoteConfigs/Core.Setting").
-        for (const char* extension : {".json", ".txt"}) {
-            auto withExtension = exact;
-            withExtension += extension;
-            if (IsFile(withExtension)) return withExtension;
+        for (const char* extension : {"", ".json", ".txt"}) {
+            auto candidate = exact;
+            candidate += extension;
+            if (IsFile(candidate)) return _found[relativePath] = candidate;
         }
     }
     return std::nullopt;

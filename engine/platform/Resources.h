@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -25,10 +26,12 @@ public:
     static std::vector<std::filesystem::path> SearchFolders();
 
     // Tests put their own folder first.
-    static void SetExtraFolder(std::optional<std::filesystem::path> folder) { _extraFolder = std::move(folder); }
+    static void SetExtraFolder(std::optional<std::filesystem::path> folder);
 
 private:
     static inline std::optional<std::filesystem::path> _extraFolder;
+    // Paths found before: templates look their pictures up each time they build, and the folders do not move.
+    static inline std::map<std::string, std::filesystem::path> _found;
 };
 
 }  // namespace Engine

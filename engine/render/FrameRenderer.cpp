@@ -4,10 +4,10 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/UiLayout.h"
@@ -31,7 +31,7 @@ struct WorldItem {
     }
 };
 
-void DrawSprite(SoftwareRenderer& renderer, const Camera& camera, const SpriteRenderer& sr, int height) {
+void DrawSprite(DrawList& frame, const Camera& camera, const SpriteRenderer& sr, int height) {
     const Sprite& sprite = *sr.sprite;
     const Vector2 size = sprite.Size();
     const float xmin = -sprite.Pivot().x * size.x, ymax = (1.0f - sprite.Pivot().y) * size.y;
@@ -42,16 +42,16 @@ void DrawSprite(SoftwareRenderer& renderer, const Camera& camera, const SpriteRe
     const Vector2 origin = FrameRenderer::WorldToTarget(camera, t.TransformPoint(originLocal), height);
     const Vector2 right = FrameRenderer::WorldToTarget(camera, t.TransformPoint(rightLocal), height);
     const Vector2 down = FrameRenderer::WorldToTarget(camera, t.TransformPoint(downLocal), height);
-    renderer.DrawTexture(sprite.GetTexture(), TexelRect::Of(sprite.Rect()), {origin, right - origin, down - origin},
-                         sr.color);
+    frame.DrawTexture(sprite.TexturePtr(), TexelRect::Of(sprite.Rect()), {origin, right - origin, down - origin},
+                      sr.color);
 }
 
-void DrawUi(SoftwareRenderer& renderer, const std::vector<UiItem>& items) {
+void DrawUi(DrawList& frame, const std::vector<UiItem>& items) {
     for (const UiItem& item : items) {
         const UiPlacement& p = item.placement;
-        if (p.clipped) renderer.SetClip(p.clipX0, p.clipY0, p.clipX1, p.clipY1);
-        item.graphic->Draw(renderer, p);
-        if (p.clipped) renderer.ResetClip();
+        if (p.clipped) frame.SetClip(p.clipX0, p.clipY0, p.clipX1, p.clipY1);
+        item.graphic->Draw(frame, p);
+        if (p.clipped) frame.ResetClip();
     }
 }
 
@@ -62,17 +62,16 @@ Vector2 FrameRenderer::WorldToTarget(const Camera& camera, Vector3 world, int ta
     return {screen.x, static_cast<float>(targetHeight) - screen.y};
 }
 
-void FrameRenderer::Draw(Texture& frame) {
-    const Vector2Int size{frame.Width(), frame.Height()};
+DrawList FrameRenderer::Collect(Vector2Int size) {
     // Cameras and canvases map to the frame being drawn; a screenshot of another size leaves the screen as it was.
     struct ScreenForFrame {
         Vector2Int previous = Screen::size();
         explicit ScreenForFrame(Vector2Int frame) { Screen::SetSize(frame); }
         ~ScreenForFrame() { Screen::SetSize(previous); }
     } screenForFrame(size);
-    SoftwareRenderer renderer(frame, SoftwareRenderer::Mode::Deferred);
+    DrawList frame(size);
     const Camera* camera = Camera::main();
-    renderer.Clear(camera ? camera->backgroundColor : Color::Black());
+    frame.Clear(camera ? camera->backgroundColor : Color::Black());
 
     std::vector<WorldItem> world;
     std::vector<Canvas*> screenCanvases;
@@ -97,17 +96,17 @@ void FrameRenderer::Draw(Texture& frame) {
 
     std::stable_sort(world.begin(), world.end());
     for (const WorldItem& item : world) {
-        if (item.sprite) DrawSprite(renderer, *camera, *item.sprite, size.y);
-        if (item.particles) item.particles->Draw(renderer, *camera, size.y);
-        if (item.canvas) DrawUi(renderer, UiLayout::Build(*item.canvas, size, camera));
+        if (item.sprite) DrawSprite(frame, *camera, *item.sprite, size.y);
+        if (item.particles) item.particles->Draw(frame, *camera, size.y);
+        if (item.canvas) DrawUi(frame, UiLayout::Build(*item.canvas, size, camera));
     }
 
     std::stable_sort(screenCanvases.begin(), screenCanvases.end(), [](const Canvas* a, const Canvas* b) {
         return std::tuple(SortingLayers::Order(a->sortingLayerName), a->sortingOrder, a->CreationIndex()) <
                std::tuple(SortingLayers::Order(b->sortingLayerName), b->sortingOrder, b->CreationIndex());
     });
-    for (Canvas* canvas : screenCanvases) DrawUi(renderer, UiLayout::Build(*canvas, size, camera));
-    renderer.Flush();
+    for (Canvas* canvas : screenCanvases) DrawUi(frame, UiLayout::Build(*canvas, size, camera));
+    return frame;
 }
 
 }  // namespace Engine

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RectTransform.h"
-#include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -26,7 +26,7 @@ public:
     Color stateTint = Color::White();
 
     RectTransform* rectTransform() const;
-    virtual void Draw(SoftwareRenderer& renderer, const UiPlacement& placement) const = 0;
+    virtual void Draw(DrawList& frame, const UiPlacement& placement) const = 0;
 
 protected:
     // Colour × state tint × group alpha.

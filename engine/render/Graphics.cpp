@@ -15,10 +15,17 @@ void Graphics::SetFontSource(std::shared_ptr<IFontSource> source) {
 
 void Graphics::SetImageLoader(ImageLoader loader) { Get().loader = std::move(loader); }
 
+void Graphics::SetPictureOutput(FrameCapture capture, PngWriter writer) {
+    Get().capture = std::move(capture);
+    Get().writer = std::move(writer);
+}
+
 void Graphics::Reset() {
     State& s = Get();
     s.fonts.reset();
     s.loader = nullptr;
+    s.capture = nullptr;
+    s.writer = nullptr;
     s.textures.clear();
 }
 
@@ -43,6 +50,26 @@ std::shared_ptr<Texture> Graphics::LoadTexture(const std::string& path) {
 std::shared_ptr<Sprite> Graphics::LoadSprite(const std::string& path, Vector2 pivot, float pixelsPerUnit) {
     auto texture = LoadTexture(path);
     return texture ? Sprite::FromTexture(std::move(texture), pivot, pixelsPerUnit) : nullptr;
+}
+
+std::unique_ptr<Texture> Graphics::CaptureFrame(Vector2Int size) {
+    State& s = Get();
+    if (!s.capture) {
+        Log::Error("Graphics: no renderer installed to draw a picture of the frame");
+        return nullptr;
+    }
+    auto picture = s.capture(size);
+    if (!picture) Log::Error("Graphics: the frame could not be drawn into a picture");
+    return picture;
+}
+
+bool Graphics::SavePng(const Texture& picture, const std::string& path) {
+    State& s = Get();
+    if (!s.writer) {
+        Log::Error("Graphics: no picture writer installed to write " + path);
+        return false;
+    }
+    return s.writer(picture, path);
 }
 
 }  // namespace Engine

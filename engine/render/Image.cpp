@@ -5,18 +5,20 @@
 
 namespace Engine {
 namespace {
-TexelRect Source(const Sprite& s) { return TexelRect::Of(s.Rect()); }
+TexelRect Source(const Sprite& s) {
+    return TexelRect::Of(s.Rect());
+}
 // The part of a quad between fractions [u0, u1] x [v0, v1] of its axes.
 Quad SubQuad(const Quad& q, float u0, float v0, float u1, float v1) {
     return {q.origin + q.axisX * u0 + q.axisY * v0, q.axisX * (u1 - u0), q.axisY * (v1 - v0)};
 }
 }  // namespace
 
-void Image::Draw(SoftwareRenderer& renderer, const UiPlacement& placement) const {
+void Image::Draw(DrawList& frame, const UiPlacement& placement) const {
     const Color tint = DrawColor(placement);
     Quad quad = placement.quad;
     if (!sprite) {
-        renderer.FillQuad(quad, tint);
+        frame.FillQuad(quad, tint);
         return;
     }
     TexelRect source = Source(*sprite);
@@ -36,7 +38,7 @@ void Image::Draw(SoftwareRenderer& renderer, const UiPlacement& placement) const
     switch (type) {
         case Type::Sliced:
             if (!sprite->border.IsZero()) {
-                DrawSliced(renderer, quad, tint);
+                DrawSliced(frame, quad, tint);
                 return;
             }
             break;
@@ -47,12 +49,13 @@ void Image::Draw(SoftwareRenderer& renderer, const UiPlacement& placement) const
             quad = SubQuad(quad, 0, 0, k, 1);
             break;
         }
-        case Type::Simple: break;
+        case Type::Simple:
+            break;
     }
-    renderer.DrawTexture(sprite->GetTexture(), source, quad, tint);
+    frame.DrawTexture(sprite->TexturePtr(), source, quad, tint);
 }
 
-void Image::DrawSliced(SoftwareRenderer& renderer, const Quad& quad, Color tint) const {
+void Image::DrawSliced(DrawList& frame, const Quad& quad, Color tint) const {
     const TexelRect s = Source(*sprite);
     const SpriteBorder& b = sprite->border;
     const float w = quad.axisX.Magnitude(), h = quad.axisY.Magnitude();
@@ -69,7 +72,7 @@ void Image::DrawSliced(SoftwareRenderer& renderer, const Quad& quad, Color tint)
             if (du[i + 1] <= du[i] || dv[j + 1] <= dv[j] || su[i + 1] <= su[i] || sv[j + 1] <= sv[j]) continue;
             const TexelRect part{s.x + su[i] * s.width, s.y + sv[j] * s.height, (su[i + 1] - su[i]) * s.width,
                                  (sv[j + 1] - sv[j]) * s.height};
-            renderer.DrawTexture(sprite->GetTexture(), part, SubQuad(quad, du[i], dv[j], du[i + 1], dv[j + 1]), tint);
+            frame.DrawTexture(sprite->TexturePtr(), part, SubQuad(quad, du[i], dv[j], du[i + 1], dv[j + 1]), tint);
         }
 }
 

@@ -18,10 +18,10 @@ public:
     // Filled images show this fraction from the left (a progress bar, a timer).
     float fillAmount = 1.0f;
 
-    void Draw(SoftwareRenderer& renderer, const UiPlacement& placement) const override;
+    void Draw(DrawList& frame, const UiPlacement& placement) const override;
 
 private:
-    void DrawSliced(SoftwareRenderer& renderer, const Quad& quad, Color tint) const;
+    void DrawSliced(DrawList& frame, const Quad& quad, Color tint) const;
 };
 
 }  // namespace Engine

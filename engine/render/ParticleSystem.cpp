@@ -14,7 +14,9 @@ void ParticleSystem::Awake() {
     if (playOnAwake) Play();
 }
 
-void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
+void ParticleSystem::Update() {
+    Simulate(Time::deltaTime());
+}
 
 void ParticleSystem::Play() {
     _playing = true;
@@ -24,9 +26,13 @@ void ParticleSystem::Play() {
     Emit(burstCount);
 }
 
-void ParticleSystem::Stop() { _playing = false; }
+void ParticleSystem::Stop() {
+    _playing = false;
+}
 
-void ParticleSystem::Clear() { _particles.clear(); }
+void ParticleSystem::Clear() {
+    _particles.clear();
+}
 
 void ParticleSystem::Emit(int count) {
     const Vector3 origin = transform().position();
@@ -72,18 +78,20 @@ void ParticleSystem::Simulate(float seconds) {
     }
 }
 
-void ParticleSystem::Draw(SoftwareRenderer& renderer, const Camera& camera, int targetHeight) const {
+void ParticleSystem::Draw(DrawList& frame, const Camera& camera, int targetHeight) const {
     for (const Particle& p : _particles) {
         const float t = std::clamp(p.age / p.life, 0.0f, 1.0f);
         const Color color = Color::Lerp(startColor, endColor, t);
         const float size = startSize + (endSize - startSize) * t;
-        const Vector2 a = FrameRenderer::WorldToTarget(camera, p.position + Vector3{-size / 2, size / 2, 0}, targetHeight);
-        const Vector2 b = FrameRenderer::WorldToTarget(camera, p.position + Vector3{size / 2, -size / 2, 0}, targetHeight);
+        const Vector2 a =
+            FrameRenderer::WorldToTarget(camera, p.position + Vector3{-size / 2, size / 2, 0}, targetHeight);
+        const Vector2 b =
+            FrameRenderer::WorldToTarget(camera, p.position + Vector3{size / 2, -size / 2, 0}, targetHeight);
         const Quad quad{a, {b.x - a.x, 0.0f}, {0.0f, b.y - a.y}};
         if (sprite) {
-            renderer.DrawTexture(sprite->GetTexture(), TexelRect::Of(sprite->Rect()), quad, color);
+            frame.DrawTexture(sprite->TexturePtr(), TexelRect::Of(sprite->Rect()), quad, color);
         } else {
-            renderer.FillQuad(quad, color);
+            frame.FillQuad(quad, color);
         }
     }
 }

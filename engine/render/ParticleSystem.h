@@ -9,8 +9,8 @@
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/core/Vector.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/InstanceList.h"
-#include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 
@@ -35,7 +35,7 @@ public:
     float gravity = -4.0f;  // world units per second squared on y
     int burstCount = 20;
     float emissionRate = 0.0f;  // particles per second while emitting
-    float duration = 0.5f;  // how long it emits
+    float duration = 0.5f;      // how long it emits
     bool loop = false;
     bool playOnAwake = true;
     StopAction stopAction = StopAction::None;
@@ -55,7 +55,7 @@ public:
 
     // Advances the effect; the engine calls it through Update, tests may call it directly.
     void Simulate(float seconds);
-    void Draw(SoftwareRenderer& renderer, const Camera& camera, int targetHeight) const;
+    void Draw(DrawList& frame, const Camera& camera, int targetHeight) const;
 
 protected:
     void Awake() override;

@@ -67,7 +67,7 @@ std::vector<std::string> Text::BreakLines(const std::string& text, int pixelSize
     return lines;
 }
 
-void Text::Draw(SoftwareRenderer& renderer, const UiPlacement& placement) const {
+void Text::Draw(DrawList& frame, const UiPlacement& placement) const {
     FontCache* fonts = Graphics::Fonts();
     if (!fonts || text.empty()) return;
     const int pixelSize = static_cast<int>(std::lround(fontSize * placement.pixelsPerUnit));
@@ -89,8 +89,8 @@ void Text::Draw(SoftwareRenderer& renderer, const UiPlacement& placement) const 
             const float w = static_cast<float>(texture->Width());
             const float x = column == 0 ? left : column == 1 ? left + (width - w) / 2 : left + width - w;
             const float px = std::round(x), py = std::round(y);  // whole pixels keep glyphs sharp
-            renderer.DrawTexture(std::shared_ptr<const Texture>(texture), {0, 0, w, static_cast<float>(texture->Height())},
-                                 Quad::Axis(px, py, w, static_cast<float>(texture->Height())), tint);
+            frame.DrawTexture(texture, {0, 0, w, static_cast<float>(texture->Height())},
+                              Quad::Axis(px, py, w, static_cast<float>(texture->Height())), tint);
         }
         y += static_cast<float>(lineHeight);
     }

@@ -7,7 +7,17 @@
 
 namespace Engine {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 // A UI label in DejaVu Sans. Lines wrap at the rect's width; rich-text tags are taken out before drawing (their
 // colours are not drawn).
@@ -19,7 +29,7 @@ public:
     bool bold = false;
     bool wrap = true;
 
-    void Draw(SoftwareRenderer& renderer, const UiPlacement& placement) const override;
+    void Draw(DrawList& frame, const UiPlacement& placement) const override;
 
     // The text without tags such as <color=yellow>, </color>, <b> or <size=40>.
     static std::string StripTags(const std::string& text);

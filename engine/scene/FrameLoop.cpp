@@ -64,7 +64,9 @@ void FrameLoop::RunFrame(float frameSeconds) {
     components.RunLateUpdate();
 
     RaiseGuarded(Draw);
-    _backend.Present();
+    // Whatever moved or changed shows in the frame's list anyway; these may show nothing yet count as a change.
+    const bool mustRedraw = !events.pointers.empty() || events.resized || TweenManager::Instance().ActiveCount() > 0;
+    _backend.Present(mustRedraw);
 
     DestroyQueue::Instance().Flush();
     components.Compact();
@@ -91,14 +93,24 @@ std::int64_t FrameLoop::Run(std::int64_t maxFrames, double targetFrameSeconds, F
 }
 
 void FrameLoop::Shutdown() {
+    // Runs from a destructor on the way out of main, also while an exception passes: every step is tried in turn.
     SceneManager& scenes = SceneManager::Instance();
-    scenes.UnloadActiveScene();
-    const auto& project = scenes.ProjectContainer();
-    if (project) project->Dispose();
-    DestroyQueue::Instance().Flush();
-    // The project's objects outlive every scene object, the last destroyed ones included.
-    if (project) project->ReleaseObjects();
-    PlayerPrefs::SaveIfChanged();
+    const auto step = [](auto&& action) {
+        try {
+            action();
+        } catch (...) {
+            Log::Exception(std::current_exception());
+        }
+    };
+    step([&scenes] { scenes.UnloadActiveScene(); });
+    const std::shared_ptr<DiContainer> project = scenes.ProjectContainer();
+    if (project) step([&project] { project->Dispose(); });
+    step([] { DestroyQueue::Instance().Flush(); });
+    // The project's objects outlive every scene object, the last destroyed ones included; none is left for the static
+    // destruction after main, when the cipher under the saves may already be gone.
+    if (project) step([&project] { project->ReleaseObjects(); });
+    scenes.SetProjectContainer(nullptr);
+    step([] { PlayerPrefs::SaveIfChanged(); });
 }
 
 }  // namespace Engine

@@ -10,7 +10,8 @@ namespace Engine {
 // The one frame of the game, phases in this order:
 //   poll input (backend events, then InputPolled for the input module); apply a requested scene load; advance time;
 //   Start for new components; container ticks (scene, then project); Update; the task scheduler's update step;
-//   tweens, then Animate (animations, particles); LateUpdate; Draw, then the backend presents;
+//   tweens, then Animate (animations, particles); LateUpdate; Draw, then the backend presents (a frame that
+//   changed nothing is not drawn again);
 //   end of frame: deferred destroys, and changed preferences are written.
 // How Run measures a frame: by the clock, or as exactly one target frame (a headless run of N frames then shows the
 // same game however fast the machine is).

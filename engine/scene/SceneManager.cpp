@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
 
 namespace Engine {
@@ -29,16 +30,41 @@ void SceneManager::ApplyPendingLoad() {
 
     UnloadActiveScene();
     if (!_project) _project = std::make_shared<DiContainer>();
+    if (TryBuild(name)) {
+        _failedLoads = 0;
+        _lastLoaded = name;
+        SceneLoaded.Raise(*_active);
+        return;
+    }
+    // One way back, not a loop: the scene before may ask for the failing one again.
+    if (++_failedLoads < 2 && _lastLoaded && *_lastLoaded != name && TryBuild(*_lastLoaded)) {
+        Log::Error("went back to scene '" + *_lastLoaded + "'");
+        SceneLoaded.Raise(*_active);
+        return;
+    }
+    Log::Error("No scene could be loaded after scene '" + name + "' failed: the game quits");
+    Application::Quit();
+}
+
+bool SceneManager::TryBuild(const std::string& name) {
     _active = std::make_unique<Scene>(name, _project);
     // Active while it is built, so objects its services create land in it.
     try {
         _builders.at(name)(*_active);
         _active->Start();
+        return true;
     } catch (const std::exception& e) {
         Log::Error("scene '" + name + "' failed to load: " + e.what());
-        return;
+    } catch (...) {
+        Log::Error("scene '" + name + "' failed to load");
     }
-    SceneLoaded.Raise(*_active);
+    try {
+        _active->End();
+    } catch (...) {
+        Log::Exception(std::current_exception());
+    }
+    _active.reset();
+    return false;
 }
 
 void SceneManager::SetProjectContainer(std::shared_ptr<DiContainer> container) { _project = std::move(container); }

@@ -27,7 +27,9 @@ public:
     // Fails at once, naming the scene, when no scene of that name is registered. The latest request of a frame wins.
     void LoadScene(const std::string& name);
     bool HasPendingLoad() const { return _pending.has_value(); }
-    // The frame's scene-change point.
+    // The frame's scene-change point. A scene that fails while it is built is logged and taken down again; the scene
+    // that ran before it is built anew in its place, and when that fails too (or a second load in a row fails) the
+    // application is asked to quit: never a half-built scene left standing.
     void ApplyPendingLoad();
 
     Scene* GetActiveScene() const { return _active.get(); }
@@ -43,7 +45,12 @@ public:
     void Reset();
 
 private:
+    // True when the scene stands and runs; otherwise it is logged and no scene is active.
+    bool TryBuild(const std::string& name);
+
     std::map<std::string, SceneBuilder, std::less<>> _builders;
+    std::optional<std::string> _lastLoaded;  // the last scene that was built without failing
+    int _failedLoads = 0;                    // loads in a row that failed
     std::optional<std::string> _pending;
     std::unique_ptr<Scene> _active;
     std::shared_ptr<DiContainer> _project;

@@ -6,15 +6,15 @@
 
 namespace Engine {
 
-// Tests its condition when awaited (already true: no frame is waited) and then once per update step, resuming at the
-// first step that finds it true. An exception from the condition is thrown into the task.
+// Tests its condition once per update step, from the step after the one in which it began, and resumes at the first
+// step that finds it true: a condition that already holds still gives control back until the next step, which the
+// board's turn relies on to keep its swipe guard up. An exception from the condition is thrown into the task.
 class WaitUntilAwaiter final : public WaitNode {
 public:
     WaitUntilAwaiter(std::function<bool()> condition, CancellationToken token, bool throwOnCancel)
         : WaitNode(std::move(token), throwOnCancel), _condition(std::move(condition)) {}
 
 protected:
-    bool IsReadyAtOnce() override { return _condition(); }
     bool Poll() override { return _condition(); }
 
 private:

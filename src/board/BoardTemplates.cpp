@@ -44,6 +44,7 @@ Engine::Text& AddLabel(Engine::GameObject& object, float fontSize, Engine::Color
 
 std::vector<std::shared_ptr<Engine::Sprite>> Frames(const std::string& folder, int count) {
     std::vector<std::shared_ptr<Engine::Sprite>> frames;
+    frames.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) frames.push_back(Art::Load(folder + "/" + std::to_string(i) + ".png"));
     return frames;
 }

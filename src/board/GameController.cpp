@@ -1,5 +1,6 @@
 #include "src/board/GameController.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -12,6 +13,7 @@
 #include "src/board/GameSwipeController.h"
 #include "src/board/GameUnitMap.h"
 #include "src/board/GameUnitViewController.h"
+#include "src/board/GameUtil.h"
 #include "src/board/HintController.h"
 #include "src/board/IGameDataController.h"
 #include "src/board/TotalScoreHolder.h"
@@ -51,6 +53,10 @@ void GameController::Initialize() {
 }
 
 void GameController::LoadGame() {
+    if (_gameDataController) {
+        const GameConfig& config = _gameSettingHolder.Config();
+        _gameDataController->FitToBoard(config.Width, config.Height);
+    }
     const std::optional<GameData> saved =
         _gameDataController ? std::optional<GameData>(_gameDataController->LoadGameData()) : std::nullopt;
     if (saved && saved->HasUnits())
@@ -138,9 +144,10 @@ int GameController::GetNextScore() const {
 }
 
 void GameController::UpdateTotalScore() {
-    const int delta = _gameUnitMap.GetTotalScore() - _gameUnitMap.PrevMapScore;
+    const std::int64_t delta = std::int64_t{_gameUnitMap.GetTotalScore()} - _gameUnitMap.PrevMapScore;
     if (delta == 0) return;
-    _totalScoreHolder.TotalScore += delta + (_comboMerge >= 2 ? _comboMerge * delta : 0);
+    const std::int64_t gain = delta + (_comboMerge >= 2 ? _comboMerge * delta : 0);
+    _totalScoreHolder.TotalScore = GameUtil::ClampScore(_totalScoreHolder.TotalScore + gain);
     _gameEvents.UpdateTotalScoreEvent.Raise();
 }
 

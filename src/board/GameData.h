@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -17,9 +18,14 @@ struct GameData {
     bool operator==(const GameData& other) const { return Equals(other); }
 
     bool HasUnits() const { return DataUnits && !DataUnits->empty(); }
+
+    // Why these units cannot stand on a board of width x height (a size of 0 checks all but the bounds), or empty:
+    // units off the board or sharing a cell, flags or stages the game never gives.
+    std::string Damage(int width, int height) const;
 };
 
 void to_json(nlohmann::ordered_json& json, const GameData& data);
+// The game always writes the list, so a record without one (missing, null, or not a list) is damaged, not empty.
 void from_json(const nlohmann::ordered_json& json, GameData& data);
 
 }  // namespace Core::Game

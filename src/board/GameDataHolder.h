@@ -20,9 +20,20 @@ public:
 
     void SaveUnits(std::optional<std::vector<GameUnitData>> units) override { Data().DataUnits = std::move(units); }
     GameData LoadGameData() override { return Data(); }
+    // The older slots, else no board, take the place of a saved board that does not fit.
+    void FitToBoard(int width, int height) override {
+        _boardWidth = width;
+        _boardHeight = height;
+        RecheckLoaded();
+    }
 
 protected:
     GameData CreateDefault() override { return GameData{}; }
+    std::string Damage(const GameData& record) override { return record.Damage(_boardWidth, _boardHeight); }
+
+private:
+    int _boardWidth = 0;  // 0 until the board is known: then only what no board allows is refused
+    int _boardHeight = 0;
 };
 
 }  // namespace Core::Game

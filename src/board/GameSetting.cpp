@@ -1,7 +1,11 @@
 #include "src/board/GameSetting.h"
 
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
+#include <string>
+
+#include "engine/core/JsonUtility.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,8 +23,9 @@ std::shared_ptr<GameSetting> GameSetting::LoadFromFile(const std::filesystem::pa
     if (!file) throw std::runtime_error("Can not open game setting " + path.string());
     auto setting = std::make_shared<GameSetting>();
     try {
-        setting->Read(nlohmann::ordered_json::parse(file));
-    } catch (const nlohmann::json::exception& error) {
+        const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        setting->Read(Engine::JsonUtility::Parse(text));
+    } catch (const std::exception& error) {
         throw std::runtime_error("Bad game setting " + path.string() + ": " + error.what());
     }
     return setting;

@@ -1,8 +1,29 @@
 #include "src/board/GameUnitData.h"
 
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 namespace Core::Game {
+namespace {
+
+int ReadWhole(const nlohmann::ordered_json& json, const char* key) {
+    const auto it = json.find(key);
+    if (it == json.end()) return 0;
+    if (it->is_number_unsigned() && it->get<std::uint64_t>() <= std::numeric_limits<int>::max())
+        return static_cast<int>(it->get<std::uint64_t>());
+    if (it->is_number_integer() && !it->is_number_unsigned()) {
+        const auto value = it->get<std::int64_t>();
+        if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
+            return static_cast<int>(value);
+    }
+    throw std::runtime_error(std::string("\"") + key + "\" of a unit is not a whole number that fits");
+}
+
+}  // namespace
 
 std::size_t GameUnitData::GetHashCode() const {
     std::size_t hash = 17;
@@ -27,12 +48,13 @@ void to_json(nlohmann::ordered_json& json, const GameUnitData& unit) {
 }
 
 void from_json(const nlohmann::ordered_json& json, GameUnitData& unit) {
+    if (!json.is_object()) throw std::runtime_error("a unit is not an object");
     unit = GameUnitData{};
-    unit.Score = json.value("Score", 0);
-    unit.X = json.value("X", 0);
-    unit.Y = json.value("Y", 0);
-    unit.StageClean = json.value("StageClean", 0);
-    unit.attributes = static_cast<GameUnitAttribute>(json.value("attributes", 0));
+    unit.Score = ReadWhole(json, "Score");
+    unit.X = ReadWhole(json, "X");
+    unit.Y = ReadWhole(json, "Y");
+    unit.StageClean = ReadWhole(json, "StageClean");
+    unit.attributes = static_cast<GameUnitAttribute>(ReadWhole(json, "attributes"));
 }
 
 }  // namespace Core::Game

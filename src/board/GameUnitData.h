@@ -41,11 +41,12 @@ public:
     std::size_t GetHashCode() const;
 
     friend void to_json(nlohmann::ordered_json& json, const GameUnitData& unit);
-    // Missing keys read as zero, like a record whose field was never written.
+    // Missing keys read as zero, like a record whose field was never written; a present one must be a whole number
+    // that fits an int (a value like 1e300 is refused, never converted).
     friend void from_json(const nlohmann::ordered_json& json, GameUnitData& unit);
 
 private:
-    GameUnitAttribute attributes = GameUnitAttribute::None;
+    GameUnitAttribute attributes = GameUnitAttribute::None;  // NOLINT(readability-identifier-naming): its saved key
     UnitId _id;
 };
 

@@ -94,11 +94,11 @@ std::optional<Cell> GameUnitMap::GetRandomFreeCell() const {
 }
 
 int GameUnitMap::GetTotalScore() const {
-    int total = 0;
+    std::int64_t total = 0;
     _gameUnitsData.ForEach([&total](const Cell&, const GameUnitData& unit) {
         if (!unit.HasAttribute(GameUnitAttribute::FromSpawn)) total += GameUtil::GetAllScoreFromValue(unit.Score);
     });
-    return total;
+    return GameUtil::ClampScore(total);
 }
 
 void GameUnitMap::ShiftUnits(GameSwipeDirection direction, bool& anyShift, bool& anyMerge) {
@@ -177,7 +177,8 @@ void GameUnitMap::MultipleUnits(Cell from, Cell to) {
         Engine::Log::Error("Can not multiple, first or second unit is not exist!");
         return;
     }
-    const int targetScore = moving->Score * _gameSettingHolder.Config().MultipleCoefficient;
+    const int targetScore = GameUtil::ClampScore(static_cast<std::int64_t>(moving->Score) *
+                                                 _gameSettingHolder.Config().MultipleCoefficient);
     _gameUnitViewController.Multiple(from, to, targetScore);
     Remove(from, false);
     Remove(to, false);

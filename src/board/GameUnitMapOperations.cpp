@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "src/board/GameSettingHolder.h"
 #include "src/board/GameUnitMap.h"
+#include "src/board/GameUtil.h"
 
 // The board operations outside a turn: undo and the boosters' changes.
 namespace Core::Game {
@@ -25,7 +26,8 @@ bool GameUnitMap::IncreaseBuildValue(Cell cell) {
     const GameUnitData* unit = _gameUnitsData.Find(cell);
     if (!unit) return false;
     if (unit->Score >= max || unit->Score == _unitMaxScore) return false;
-    const int raised = unit->Score * _gameSettingHolder.Config().MultipleCoefficient;
+    const int raised =
+        GameUtil::ClampScore(static_cast<std::int64_t>(unit->Score) * _gameSettingHolder.Config().MultipleCoefficient);
     Remove(cell, true);
     Spawn(raised, cell, false);
     return true;

@@ -79,7 +79,7 @@ void GameUnitViewController::Multiple(Cell from, Cell to, int targetScore) {
                        });
 }
 
-void GameUnitViewController::OnMergeLanded(GameUnitView& moving, Engine::WeakRef<GameUnitView> target, Cell to,
+void GameUnitViewController::OnMergeLanded(GameUnitView& moving, const Engine::WeakRef<GameUnitView>& target, Cell to,
                                            int targetScore) {
     --_movingUnits;
     AsyncDestroy(moving);

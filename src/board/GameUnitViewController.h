@@ -55,7 +55,7 @@ public:
     static void AsyncDestroy(GameUnitView& view);
 
 private:
-    void OnMergeLanded(GameUnitView& moving, Engine::WeakRef<GameUnitView> target, Cell to, int targetScore);
+    void OnMergeLanded(GameUnitView& moving, const Engine::WeakRef<GameUnitView>& target, Cell to, int targetScore);
     static Engine::Task<void> DestroyWhenResting(Engine::WeakRef<GameUnitView> view);
 
     GameGrid& _gameGrid;

@@ -1,7 +1,9 @@
 #include "src/board/GameUtil.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace Core::Game {
 
@@ -14,7 +16,6 @@ Engine::Vector2 GameUtil::WorldPosToCell(Engine::Vector3 position) {
 }
 
 int GameUtil::GetAllScoreFromValue(int value) {
-    // Wide arithmetic so that a huge value wraps like 32-bit integers do instead of overflowing.
     std::int64_t sum = 0;
     std::int64_t a = 2;
     while (value > 2) {
@@ -22,7 +23,12 @@ int GameUtil::GetAllScoreFromValue(int value) {
         sum += a * value;
         a *= 2;
     }
-    return static_cast<int>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(sum)));
+    return ClampScore(sum);
+}
+
+int GameUtil::ClampScore(std::int64_t score) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(score, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace Core::Game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Vector.h"
 #include "src/board/Cell.h"
 
@@ -13,6 +15,8 @@ public:
     static Engine::Vector2 WorldPosToCell(Engine::Vector3 position);
     // What one unit of this value adds to the board's worth: 2^k is worth (k - 1) * 2^k.
     static int GetAllScoreFromValue(int value);
+    // Every score sum and product is worked out wide and lands here: held at the ends of int, never wrapped.
+    static int ClampScore(std::int64_t score);
 };
 
 }  // namespace Core::Game

@@ -14,6 +14,8 @@ public:
     // None forgets the saved board.
     virtual void SaveUnits(std::optional<std::vector<GameUnitData>> units) = 0;
     virtual GameData LoadGameData() = 0;
+    // The board the saved units must fit before they are loaded; a record that does not counts as damaged.
+    virtual void FitToBoard(int /*width*/, int /*height*/) {}
 };
 
 }  // namespace Core::Game

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonUtility.h"
 #include "engine/platform/Resources.h"
 
 namespace Core::CollectionSystem {
@@ -21,12 +22,13 @@ std::shared_ptr<Engine::Sprite> CollectionConfigHolder::ViewOf(const CollectionI
 }
 
 std::shared_ptr<CollectionConfigHolder> CollectionConfigHolder::Load(const std::string& path, SpriteLoader loadSprite) {
-    const auto holder = nlohmann::ordered_json::parse(Engine::Resources::LoadText(path));
+    const auto holder = Engine::JsonUtility::Parse(Engine::Resources::LoadText(path));
     std::vector<CollectionConfig> configs;
     for (const auto& asset : holder.value("configs", nlohmann::ordered_json::array())) {
         const std::string assetPath = asset.get<std::string>();
         try {
-            configs.push_back(CollectionConfig::FromJson(nlohmann::ordered_json::parse(Engine::Resources::LoadText(assetPath))));
+            configs.push_back(
+                CollectionConfig::FromJson(Engine::JsonUtility::Parse(Engine::Resources::LoadText(assetPath))));
         } catch (const std::exception& e) {
             throw std::runtime_error("Collection asset " + assetPath + " cannot be read: " + e.what());
         }

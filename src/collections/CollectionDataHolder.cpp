@@ -27,6 +27,25 @@ CollectionDataHolder::CollectionDataHolder(std::shared_ptr<CollectionConfigHolde
 
 CollectionSaveData CollectionDataHolder::CreateDefault() { return {{}, std::make_shared<Items>()}; }
 
+std::string CollectionDataHolder::Damage(const CollectionSaveData& record) {
+    const auto& configs = _collectionConfigHolder->configs;
+    const auto known = [&configs](const std::string& guid) {
+        return std::any_of(configs.begin(), configs.end(), [&guid](const auto& config) { return config.Guid == guid; });
+    };
+    const CollectionItemSaveData* firstDefault = nullptr;
+    if (record.collectionItems) {
+        for (const CollectionItemSaveData& item : *record.collectionItems) {
+            if (!firstDefault && item.type == CollectionType::Default) firstDefault = &item;
+            if (!item.guid.empty() && !known(item.guid)) return "no collection has the guid " + item.guid;
+        }
+    }
+    // Without its Default item the record is mended at start-up, the selection included.
+    const bool mended = !firstDefault || firstDefault->guid.empty();
+    if (!mended && !known(record.selectCollectionGuid))
+        return "the selected collection " + record.selectCollectionGuid + " does not exist";
+    return {};
+}
+
 const CollectionItemSaveData* CollectionDataHolder::FirstOfType(CollectionType type) {
     const auto& items = Data().collectionItems;
     if (!items) return nullptr;

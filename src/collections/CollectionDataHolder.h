@@ -50,6 +50,8 @@ public:
 
 protected:
     CollectionSaveData CreateDefault() override;
+    // A record naming a collection that no asset has cannot be used.
+    std::string Damage(const CollectionSaveData& record) override;
 
 private:
     const CollectionItemSaveData* FirstOfType(CollectionType type);

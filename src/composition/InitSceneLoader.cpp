@@ -32,9 +32,11 @@ Engine::Task<void> InitSceneLoader::LoadSequence() {
         }
         if (token.IsCancellationRequested()) co_return;
     }
+    // Only a configuration that is not ready costs a frame: a wait always gives control back until the next step.
     ConfigSystem::IConfigHolder& configHolder = _configHolder;
-    const bool configured =
-        co_await Engine::WaitUntilOrCancelled([&configHolder] { return configHolder.IsInit(); }, token);
+    bool configured = configHolder.IsInit();
+    if (!configured)
+        configured = co_await Engine::WaitUntilOrCancelled([&configHolder] { return configHolder.IsInit(); }, token);
     if (!configured) co_return;
     _sceneProvider.LoadMenuScene();
 }

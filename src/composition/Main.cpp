@@ -12,9 +12,13 @@
 #include "engine/di/DiContainer.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/CommandLine.h"
+#include "engine/runtime/EngineServices.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "src/composition/ProjectContext.h"
+#include "engine/platform/DisplayLoss.h"
+#include "engine/services/ads/AdNetwork.h"
+#include "src/data/RegistryHolder.h"
 
 namespace {
 
@@ -25,10 +29,10 @@ struct Options {
     std::optional<int> frames;
     std::optional<Engine::Vector2Int> window;
     std::optional<std::string> screenshot;
+    std::optional<double> adsFill;
     Core::DeveloperOptions developer;
 };
 
-constexpr Engine::Vector2Int WindowSize{540, 960};
 constexpr double TargetFrameSeconds = 1.0 / 60.0;
 
 Engine::CommandLine Flags() {
@@ -38,7 +42,8 @@ Engine::CommandLine Flags() {
         .Flag("--headless", "no window and no sound")
         .Value("--frames", "N", "run N frames and exit")
         .Value("--window", "WxH", "the window's first size in pixels")
-        .Value("--screenshot", "FILE", "after the last frame, save it as a PNG picture")
+        .Value("--screenshot", "FILE", "after the last frame, save it as PNG (headless, every frame is drawn)")
+        .Value("--ads-fill", "RATE", "the simulated ad network fills this share of requests (0 to 1)")
         .Flag("--fps", "show the frame rate in the top left corner");
     return flags;
 }
@@ -52,19 +57,34 @@ int Fail(const std::string& message) {
 std::unique_ptr<Engine::IBackend> CreateBackend(const Options& options) {
     if (!options.headless) {
         try {
-            return std::make_unique<Engine::SdlBackend>(options.window.value_or(WindowSize));
+            return std::make_unique<Engine::SdlBackend>(options.window);
         } catch (const std::exception& e) {
             Engine::Log::Warning(std::string("No window, running headless: ") + e.what());
         }
     }
     auto backend = std::make_unique<Engine::HeadlessBackend>(options.window.value_or(Engine::HeadlessBackend::DefaultSize));
     backend->SetPaced(!options.frames);
+    // A run that ends in a screenshot draws every frame, so a frame that cannot be drawn shows in its log.
+    backend->SetDrawing(options.screenshot.has_value());
     return backend;
 }
+
+// Whichever way main is left, the scene and the project's services go here, their last saves written while the
+// cipher and the rest of the engine still stand, and never during the static destruction that follows main (the
+// engine's services, the ad network's thread among them, stop when main's EngineServices goes).
+class ShutdownOnExit {
+public:
+    ShutdownOnExit() = default;
+    ~ShutdownOnExit() { Engine::FrameLoop::Shutdown(); }
+    ShutdownOnExit(const ShutdownOnExit&) = delete;
+    ShutdownOnExit& operator=(const ShutdownOnExit&) = delete;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Started first and stopped last: every engine service outlives the backend, the loop and the game.
+    Engine::EngineServices engine;
     Engine::CommandLine flags = Flags();
     if (!flags.Parse(argc, argv)) return Fail(flags.Error());
     if (flags.Has("--help")) {
@@ -86,15 +106,25 @@ int main(int argc, char** argv) {
         if (file->empty()) return Fail("--screenshot needs a file name");
         options.screenshot = *file;
     }
+    if (auto text = flags.Get("--ads-fill")) {
+        options.adsFill = Engine::CommandLine::ParseFraction(*text);
+        if (!options.adsFill) return Fail("--ads-fill needs a share from 0 to 1, not '" + *text + "'");
+    }
     if (auto folder = flags.Get("--data-dir")) {
         if (folder->empty()) return Fail("--data-dir needs a folder");
         Engine::Application::SetDataDirectory(*folder);
     }
 
     try {
+        if (options.adsFill) {
+            auto settings = Engine::Ads::AdNetworkSettings::Load();
+            settings.SetFillRate(*options.adsFill);
+            Engine::Ads::AdNetwork::Install(std::make_shared<Engine::Ads::AdNetwork>(settings));
+        }
         std::unique_ptr<Engine::IBackend> backend = CreateBackend(options);
         Engine::FrameLoop loop(*backend);
         Engine::Presentation presentation(loop);
+        const ShutdownOnExit shutdown;
 
         auto& scenes = Engine::SceneManager::Instance();
         auto project = std::make_shared<Engine::DiContainer>();
@@ -102,6 +132,13 @@ int main(int argc, char** argv) {
         Core::ProjectContext::Install(*project);
         Core::ProjectContext::RegisterScenes(options.developer);
         project->Build();
+        // A window whose display goes away still writes the saves it owes before the process ends.
+        if (!backend->IsHeadless()) {
+            Engine::DisplayLoss::Watch([weakProject = std::weak_ptr<Engine::DiContainer>(project)] {
+                if (const auto alive = weakProject.lock(); alive && alive->HasBinding<Core::Data::RegistryHolder>())
+                    alive->Resolve<Core::Data::RegistryHolder>()->SavePending();
+            });
+        }
         scenes.LoadScene(Core::ProjectContext::FirstScene());
 
         // A headless run of N frames steps one target frame at a time, so it shows the same game however fast the
@@ -112,9 +149,11 @@ int main(int argc, char** argv) {
         if (options.screenshot && !Engine::SdlImages::SaveScreenshot(*options.screenshot, backend->ScreenSize())) {
             Engine::Log::Error("Could not save the screenshot to " + *options.screenshot);
         }
-        Engine::FrameLoop::Shutdown();
     } catch (const std::exception& e) {
         Engine::Log::Exception(e);
+        return 1;
+    } catch (...) {
+        Engine::Log::Error("The game stopped on an unknown error");
         return 1;
     }
     return 0;

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/di/DiContainer.h"
+#include "engine/core/JsonUtility.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/RectTransform.h"
@@ -44,10 +45,12 @@ Audio::AudioSystem& SceneObjects::CreateAudio(Engine::Scene& scene) {
     auto& sounds = object.AddComponent<Engine::AudioSource>();
     auto& music = object.AddComponent<Engine::AudioSource>();
     auto& audio = object.AddComponent<Audio::AudioSystem>();
-    const auto json = Json::parse(Engine::Resources::LoadText("AudioData.json"));
+    const auto json = Engine::JsonUtility::Parse(Engine::Resources::LoadText("AudioData.json"));
     audio.SetEditorFields(
-        Audio::AudioData::FromJson(json, [&clips](const std::string& file) { return clips.Get(file); }), &sounds,
-        &music);
+        Audio::AudioData::FromJson(
+            json, [&clips](const std::string& file) { return clips.Get(file); },
+            [&clips](const std::string& file) { return clips.GetMusic(file); }),
+        &sounds, &music);
     object.AddComponent<InjectHook>([&audio](Engine::DiContainer& container) {
         audio.Constructor(*container.ResolveLongLived<ApplicationSettingManager>());
     });

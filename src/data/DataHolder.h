@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -28,11 +29,15 @@ public:
           _registryHolder(std::move(registryHolder)),
           _folder(std::move(folder)),
           _typeName(TypeExtensions::FormattedName<T>()),
-          _scheduledSave([this] { Save(); }) {}
+          _scheduledSave([this] {
+              Save();
+              return !_writeFailed;
+          }) {}
 
-    // A save still pending (a holder left behind with its scene, or the application ending) is written now.
+    // A save still pending (a holder left behind with its scene, or the application ending; a write that failed
+    // included) is written now, or said to be lost.
     ~DataHolder() override {
-        if (_scheduledSave.Take()) TrySave();
+        SavePending();
         _registryHolder->Remove(*this);
     }
     DataHolder(const DataHolder&) = delete;
@@ -60,16 +65,16 @@ public:
     // Writes now if the record changed since the last save.
     virtual void Save() {
         EnsureLoaded();
+        _writeFailed = false;
         if (_lastSavedData && _data == *_lastSavedData) return;
         const int slot = (_backupsIndex + 1) % MaxBackups();
         // A failed write (logged by the writer) leaves slot and copy alone, so the next use tries again and the
         // registry never names a slot that was not written.
         Engine::JsonUtility::Json json;
         Engine::JsonUtility::Write(json, _data);
-        if (!_localDataProvider->SaveRecord(_typeName, Engine::JsonUtility::Dump(json), PathType::Persistent,
-                                            Postfix(slot), _folder)) {
-            return;
-        }
+        _writeFailed = !_localDataProvider->SaveRecord(_typeName, Engine::JsonUtility::Dump(json), PathType::Persistent,
+                                                       Postfix(slot), _folder);
+        if (_writeFailed) return;
         SaveBackupIndex(slot);
         // The copy is read back from the JSON just written, as a load of that file would give it.
         T copy{};
@@ -79,6 +84,12 @@ public:
     }
 
     void Clear() override { Data() = CreateDefault(); }
+
+    void SavePending() override {
+        if (!_scheduledSave.Take()) return;
+        TrySave();
+        if (_writeFailed) Engine::Log::Error("The last changes of " + _typeName + " are lost: not written");
+    }
 
     void Attach(IDataObserver<T>& observer) {
         _observers.push_back(&observer);
@@ -104,6 +115,19 @@ protected:
     virtual bool BlockLoad() const { return BlockSave(); }
     virtual int MaxBackups() const { return 3; }
     virtual T CreateDefault() { return T{}; }
+    // Why a record that decoded still cannot be used (empty when it can). Such a record counts as damaged: its file
+    // is deleted and the holder falls back to older slots, then to the defaults, as for a file that does not decode.
+    virtual std::string Damage(const T& /*record*/) { return {}; }
+
+    // Checks the held record again once more is known about what it must fit (the board it is played on).
+    void RecheckLoaded() {
+        EnsureLoaded();
+        const std::string why = Damage(_data);
+        if (why.empty()) return;
+        Engine::Log::Error(SlotPath(_backupsIndex) + " cannot be used: " + why);
+        _localDataProvider->Delete<T>(PathType::Persistent, Postfix(_backupsIndex), _folder);
+        Restore();
+    }
 
     T Clone() { return _localDataProvider->Clone(_data); }
 
@@ -115,16 +139,25 @@ protected:
 private:
     std::string Postfix(int slot) const { return std::to_string(slot); }
     bool SlotExists(int slot) { return _localDataProvider->Exist<T>(PathType::Persistent, Postfix(slot), _folder); }
-    T LoadSlot(int slot) { return _localDataProvider->Load<T>(PathType::Persistent, Postfix(slot), _folder); }
+    T LoadSlot(int slot) {
+        T record = _localDataProvider->Load<T>(PathType::Persistent, Postfix(slot), _folder);
+        if (const std::string why = Damage(record); !why.empty()) {
+            _localDataProvider->Delete<T>(PathType::Persistent, Postfix(slot), _folder);
+            throw std::runtime_error(SlotPath(slot) + " cannot be used: " + why);
+        }
+        return record;
+    }
+    std::string SlotPath(int slot) { return _localDataProvider->GetPath<T>(Postfix(slot), _folder); }
 
     void Load() {
         const int count = MaxBackups();
         _backupsIndex = ((_registryHolder->Add(*this) % count) + count) % count;
-        if (!SlotExists(_backupsIndex)) {
-            StartFromDefaults();
-            return;
-        }
+        // Whatever goes wrong here, the holder ends loaded: with the newest slot, an older one or the defaults.
         try {
+            if (!SlotExists(_backupsIndex)) {
+                StartFromDefaults();
+                return;
+            }
             _data = LoadSlot(_backupsIndex);
             _lastSavedData = Clone();
         } catch (...) {
@@ -140,8 +173,8 @@ private:
         for (int i = 1; i < count; ++i) {
             const int slot = (count + failed - i) % count;
             SaveBackupIndex(slot);
-            if (!SlotExists(slot)) continue;
             try {
+                if (!SlotExists(slot)) continue;
                 _data = LoadSlot(slot);
                 _lastSavedData = Clone();
                 return;
@@ -157,6 +190,7 @@ private:
         _lastSavedData.reset();
         _data = CreateDefault();
         TrySave();
+        if (_writeFailed) _scheduledSave.Schedule();
     }
 
     // Loading must never stop the start-up: a failed first save is logged and retried at the next use.
@@ -177,6 +211,7 @@ private:
     T _data{};
     std::optional<T> _lastSavedData;
     bool _loaded = false;
+    bool _writeFailed = false;  // the last Save could not write its file
     ScheduledWrite _scheduledSave;
 };
 

@@ -12,14 +12,15 @@
 
 namespace Core::Data {
 
-// Base of an installer of data migrations. Install it into the project container before any installer whose objects
-// are made at start-up: the migrations run when the container builds this installer's first binding.
+// Base of an installer of data migrations. The migrations run when the project container is about to make its
+// start-up objects, before any of them, wherever this installer stands in the install order.
 template <typename TDataMigrationInstaller>
 class DataMigrationInstallerBase : public Engine::IInstaller {
 public:
     void Install(Engine::DiContainer& container) override {
         _container = &container;
-        container.Bind<MigrationRun>().AsSingle().NonLazy().template Construct<DataMigrationHandler&>();
+        // Making the handler runs the migrations.
+        container.BeforeCreatingRoots([&container] { (void)container.Resolve<DataMigrationHandler>(); });
         container.Bind<DataMigrationHandler>()
             .FromMethod([migrations = _dataMigrates](Engine::DiContainer& c) {
                 return std::make_shared<DataMigrationHandler>(*migrations, c.Resolve<MigrationStatusesHolder>(), c);
@@ -46,11 +47,6 @@ protected:
     }
 
 private:
-    // Made first at start-up; making it makes the handler, which runs the migrations.
-    struct MigrationRun {
-        explicit MigrationRun(DataMigrationHandler&) {}
-    };
-
     std::shared_ptr<std::vector<MigrationPriority>> _dataMigrates = std::make_shared<std::vector<MigrationPriority>>();
     Engine::DiContainer* _container = nullptr;
 };

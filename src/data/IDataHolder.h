@@ -17,6 +17,8 @@ public:
     virtual void Clear() = 0;
     // Leaves the registry's list of live holders and drops the observers.
     virtual void Dispose() = 0;
+    // Writes now a save still owed (scheduled, or failed before), or says that it is lost.
+    virtual void SavePending() = 0;
 };
 
 }  // namespace Core::Data

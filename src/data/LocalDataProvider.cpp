@@ -6,7 +6,15 @@ namespace Core::Data {
 
 LocalDataProvider::LocalDataProvider(std::shared_ptr<ILocalDataWriter> localDataWriter,
                                      std::shared_ptr<IDataParser> dataParser)
-    : _localDataWriter(std::move(localDataWriter)), _dataParser(std::move(dataParser)) {}
+    : _localDataWriter(std::move(localDataWriter)), _dataParser(std::move(dataParser)) {
+    // A side file of a write that a crash or power cut interrupted: its save never replaced the real file.
+    const std::string folder = GetPathFolder({});
+    if (!_localDataWriter->DirectoryExists(folder, PathType::Persistent)) return;
+    for (const std::string& stem : _localDataWriter->GetFileNames(folder, "*.tmp", PathType::Persistent)) {
+        Engine::Log::Warning("Removing the unfinished write " + stem + ".tmp");
+        _localDataWriter->Delete(folder + "/" + stem + ".tmp", PathType::Persistent);
+    }
+}
 
 std::string LocalDataProvider::GetPathFolder(std::string_view prefix) {
     std::string folder;

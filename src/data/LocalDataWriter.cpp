@@ -36,8 +36,35 @@ bool Guarded(const char* name, Operation&& operation) {
     return false;
 }
 
+// What lies at a path, never thrown: a path that cannot be looked at (a symlink loop, a folder without search
+// permission) is logged and counted as present but unusable, so a save slot there is treated as damaged, not missing.
+enum class Entry { Missing, File, Folder, Unusable };
+
+Entry Inspect(const std::string& full) {
+    std::error_code error;
+    const fs::file_status status = fs::status(full, error);
+    // Nothing there, or a link to nothing: missing (the error code is set then too).
+    if (status.type() == fs::file_type::not_found) return Entry::Missing;
+    if (!error && fs::is_regular_file(status)) return Entry::File;
+    if (!error && fs::is_directory(status)) return Entry::Folder;
+    Engine::Log::Error("Cannot use " + full + ": " + (error ? error.message() : std::string("not a file or folder")));
+    return Entry::Unusable;
+}
+
 [[noreturn]] void ThrowErrno(const std::string& what, const std::string& path) {
     throw std::runtime_error(what + " " + path + ": " + std::strerror(errno));
+}
+
+// The regular files directly in a folder; a folder or entry that cannot be read is logged and skipped.
+template <typename Visit>
+void ForEachFile(const std::string& full, Visit&& visit) {
+    std::error_code error;
+    fs::directory_iterator it(full, error);
+    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
+        std::error_code entryError;
+        if (it->is_regular_file(entryError) && !entryError) visit(*it);
+    }
+    if (error) Engine::Log::Error("Cannot list " + full + ": " + error.message());
 }
 
 }  // namespace
@@ -76,6 +103,15 @@ bool LocalDataWriter::ReplaceFile(const std::string& full, std::span<const std::
         }
         done += static_cast<std::size_t>(written);
     }
+    // The data reaches the disk before the rename can, so a power cut leaves the old file or the new, never an
+    // empty one under the new name.
+    if (::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        errno = error;
+        ThrowErrno("Could not write", temporary);
+    }
     if (::close(fd) != 0) {
         ::unlink(temporary.c_str());
         ThrowErrno("Could not write", temporary);
@@ -85,6 +121,13 @@ bool LocalDataWriter::ReplaceFile(const std::string& full, std::span<const std::
         ::unlink(temporary.c_str());
         errno = error;
         ThrowErrno("Could not replace", full);
+    }
+    // And the rename itself is made durable through the folder. A failure here loses nothing already written.
+    const std::string folder = fs::path(full).parent_path().string();
+    if (const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        if (::fsync(dir) != 0)
+            Engine::Log::Warning("Could not sync the folder " + folder + ": " + std::strerror(errno));
+        ::close(dir);
     }
     return true;
 }
@@ -106,6 +149,8 @@ Engine::Bytes LocalDataWriter::ReadAllBytes(std::string_view path, PathType path
     Engine::Bytes bytes;
     Guarded("ReadAllBytes", [&] {
         const std::string full = FullPath(path, pathType);
+        // Only a regular file: opening a pipe or a device could block the game for good.
+        if (Inspect(full) != Entry::File) throw std::runtime_error("Could not open " + full);
         std::ifstream in(full, std::ios::binary);
         if (!in) throw std::runtime_error("Could not open " + full);
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -119,7 +164,7 @@ Engine::Bytes LocalDataWriter::ReadAllBytes(std::string_view path, PathType path
 
 std::string LocalDataWriter::ReadAllText(std::string_view path, PathType pathType) {
     const std::string full = FullPath(path, pathType);
-    if (!fs::is_regular_file(full)) {
+    if (Inspect(full) != Entry::File) {
         Engine::Log::Error(std::string(MissingPath) + full);
         return {};
     }
@@ -131,36 +176,47 @@ std::string LocalDataWriter::ReadAllText(std::string_view path, PathType pathTyp
 void LocalDataWriter::CreateDirectory(std::string_view path, PathType pathType) {
     Guarded("CreateDirectory", [&] {
         const std::string full = FullPath(path, pathType);
-        if (!fs::is_directory(full)) fs::create_directories(full);
+        if (Inspect(full) == Entry::Folder) return;
+        std::error_code error;
+        fs::create_directories(full, error);
+        if (error) throw std::runtime_error("Could not create " + full + ": " + error.message());
     });
 }
 
 void LocalDataWriter::DeleteDirectory(std::string_view path, PathType pathType) {
     Guarded("DeleteDirectory", [&] {
         const std::string full = FullPath(path, pathType);
-        if (!fs::is_directory(full)) throw std::runtime_error(std::string(MissingPath) + full);
-        fs::remove_all(full);
+        if (Inspect(full) != Entry::Folder) throw std::runtime_error(std::string(MissingPath) + full);
+        std::error_code error;
+        fs::remove_all(full, error);
+        if (error) throw std::runtime_error("Could not delete " + full + ": " + error.message());
     });
 }
 
 void LocalDataWriter::Delete(std::string_view path, PathType pathType) {
     Guarded("Delete", [&] {
         const std::string full = FullPath(path, pathType);
-        if (fs::exists(full)) fs::remove(full);
+        // The entry itself goes, a link that cannot be followed included.
+        std::error_code error;
+        fs::remove(full, error);
+        if (error && error != std::errc::no_such_file_or_directory)
+            throw std::runtime_error("Could not delete " + full + ": " + error.message());
     });
 }
 
 bool LocalDataWriter::DirectoryExists(std::string_view path, PathType pathType) {
-    return fs::is_directory(FullPath(path, pathType));
+    return Inspect(FullPath(path, pathType)) == Entry::Folder;
 }
 
+// Something that is there but cannot be read counts as a file, so the store reads it, fails and treats it as damaged.
 bool LocalDataWriter::FileExists(std::string_view path, PathType pathType) {
-    return fs::is_regular_file(FullPath(path, pathType));
+    const Entry entry = Inspect(FullPath(path, pathType));
+    return entry == Entry::File || entry == Entry::Unusable;
 }
 
 bool LocalDataWriter::ExistingFolder(std::string_view path, PathType pathType, std::string& full) const {
     full = FullPath(path, pathType);
-    if (fs::is_directory(full)) return true;
+    if (Inspect(full) == Entry::Folder) return true;
     Engine::Log::Error(std::string(MissingPath) + full);
     return false;
 }
@@ -169,9 +225,7 @@ std::vector<std::string> LocalDataWriter::GetFiles(std::string_view path, PathTy
     std::vector<std::string> files;
     std::string full;
     if (!ExistingFolder(path, pathType, full)) return files;
-    for (const auto& entry : fs::directory_iterator(full)) {
-        if (entry.is_regular_file()) files.push_back(entry.path().string());
-    }
+    ForEachFile(full, [&files](const fs::directory_entry& entry) { files.push_back(entry.path().string()); });
     return files;
 }
 
@@ -179,11 +233,12 @@ std::vector<FileInformation> LocalDataWriter::GetFileInfos(std::string_view path
     std::vector<FileInformation> infos;
     std::string full;
     if (!ExistingFolder(path, pathType, full)) return infos;
-    for (const auto& entry : fs::directory_iterator(full)) {
-        if (!entry.is_regular_file()) continue;
-        infos.push_back({entry.path().filename().string(), entry.path().string(), entry.file_size(),
-                         entry.last_write_time()});
-    }
+    ForEachFile(full, [&infos](const fs::directory_entry& entry) {
+        std::error_code error;
+        const auto size = entry.file_size(error);
+        const auto time = entry.last_write_time(error);
+        if (!error) infos.push_back({entry.path().filename().string(), entry.path().string(), size, time});
+    });
     return infos;
 }
 
@@ -193,11 +248,10 @@ std::vector<std::string> LocalDataWriter::GetFileNames(std::string_view path, st
     std::string full;
     if (!ExistingFolder(path, pathType, full)) return names;
     const std::string pattern(filter);
-    for (const auto& entry : fs::directory_iterator(full)) {
-        if (!entry.is_regular_file()) continue;
+    ForEachFile(full, [&](const fs::directory_entry& entry) {
         const std::string name = entry.path().filename().string();
         if (::fnmatch(pattern.c_str(), name.c_str(), 0) == 0) names.push_back(entry.path().stem().string());
-    }
+    });
     return names;
 }
 

@@ -7,17 +7,21 @@
 namespace Core::Data {
 
 RegistryHolder::RegistryHolder(std::shared_ptr<ILocalDataProvider> localDataProvider)
-    : _localDataProvider(std::move(localDataProvider)), _save([this] { Write(); }) {
+    : _localDataProvider(std::move(localDataProvider)), _save([this] { return Write(); }) {
     Init();
 }
 
-RegistryHolder::~RegistryHolder() {
+RegistryHolder::~RegistryHolder() { SavePending(); }
+
+void RegistryHolder::SavePending() {
+    for (IDataHolder* holder : std::vector(_holders)) holder->SavePending();
     if (!_save.Take()) return;
     try {
-        Write();
+        if (Write()) return;
     } catch (...) {
         Engine::Log::Exception(std::current_exception());
     }
+    Engine::Log::Error("The last slot changes of the save registry are lost: it could not be written");
 }
 
 void RegistryHolder::Init() {
@@ -69,6 +73,6 @@ std::vector<IDataHolder*> RegistryHolder::GetHolderInstances(std::string_view ty
     return holders;
 }
 
-void RegistryHolder::Write() { _localDataProvider->Save(_registries); }
+bool RegistryHolder::Write() { return _localDataProvider->Save(_registries); }
 
 }  // namespace Core::Data

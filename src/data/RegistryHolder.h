@@ -27,11 +27,14 @@ public:
 
     // The live holders in the order they were added.
     const std::vector<IDataHolder*>& GetAllHolders() const { return _holders; }
+    // Every save still owed by a live holder, then the registry's own, written now (the process is about to end).
+    void SavePending();
 
 private:
     static std::string Key(const IDataHolder& holder) { return holder.TypeName() + holder.Folder(); }
     void Init();
-    void Write();
+    // False when the file could not be written (the writer has logged why).
+    bool Write();
 
     std::shared_ptr<ILocalDataProvider> _localDataProvider;
     std::map<std::string, std::size_t, std::less<>> _indexes;

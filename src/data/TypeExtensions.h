@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -11,7 +12,8 @@
 namespace Core::Data {
 
 // The short name of a type, used for file names and registry keys: the simple name without namespace or enclosing
-// type; a list of ints is List[Int32], a map from strings to such lists Dictionary[String,List[Int32]].
+// type; a list of ints is List[Int32], a map from strings to such lists Dictionary[String,List[Int32]], and any other
+// class template names its arguments the same way (Box[GemSaveData]), so no two records share a file.
 class TypeExtensions {
 public:
     template <typename T>
@@ -20,13 +22,24 @@ public:
         return name;
     }
 
-    // The simple name of a mangled class name: namespaces, enclosing types and functions cut off.
+    // The simple name of a mangled class name: namespaces, enclosing types and functions cut off; template arguments
+    // kept in brackets, each cut the same way.
     static std::string SimpleName(const char* mangledName);
 
 private:
     template <typename T>
     struct Name {
         static std::string Get() { return SimpleName(typeid(T).name()); }
+    };
+    template <template <typename...> class Template, typename... Args>
+    struct Name<Template<Args...>> {
+        static std::string Get() {
+            std::string name = SimpleName(typeid(Template<Args...>).name());
+            name.erase(std::min(name.find('['), name.size()));
+            std::string arguments;
+            ((arguments += (arguments.empty() ? "" : ",") + FormattedName<Args>()), ...);
+            return name + "[" + arguments + "]";
+        }
     };
     template <typename T, typename A>
     struct Name<std::vector<T, A>> {

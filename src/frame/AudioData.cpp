@@ -17,12 +17,14 @@ std::vector<std::shared_ptr<Engine::AudioClip>> ReadClips(const nlohmann::ordere
 
 }  // namespace
 
-AudioData AudioData::FromJson(const nlohmann::ordered_json& json, const ClipLoader& loadClip) {
+AudioData AudioData::FromJson(const nlohmann::ordered_json& json, const ClipLoader& loadClip,
+                              const ClipLoader& loadMusic) {
     AudioData data;
     for (const auto& entry : json.value("soundClips", nlohmann::ordered_json::array()))
         data.soundClips.push_back({static_cast<Audio::Sound>(entry.value("sound", 0)), ReadClips(entry, loadClip)});
     for (const auto& entry : json.value("theme", nlohmann::ordered_json::array()))
-        data.theme.push_back({static_cast<Theme>(entry.value("sound", 0)), ReadClips(entry, loadClip)});
+        data.theme.push_back(
+            {static_cast<Theme>(entry.value("sound", 0)), ReadClips(entry, loadMusic ? loadMusic : loadClip)});
     return data;
 }
 

@@ -32,9 +32,11 @@ struct AudioData {
     std::vector<SoundClip> soundClips;
     std::vector<ThemeClip> theme;
 
-    // Reads the asset; each clip file name goes through loadClip. A clip that does not load stays as an empty entry,
-    // so its place in a playlist is kept and playing it is silent.
-    static AudioData FromJson(const nlohmann::ordered_json& json, const ClipLoader& loadClip);
+    // Reads the asset; each effect's file name goes through loadClip, each track's through loadMusic (loadClip too
+    // when there is none). A clip that does not load stays as an empty entry, so its place in a playlist is kept and
+    // playing it is silent.
+    static AudioData FromJson(const nlohmann::ordered_json& json, const ClipLoader& loadClip,
+                              const ClipLoader& loadMusic = {});
 };
 
 }  // namespace Core::Audio

@@ -94,13 +94,20 @@ std::shared_ptr<Engine::AudioClip> AudioSystem::GetAudioClip(Sound sound) const 
 
 void AudioSystem::DetectEndAudio() { WatchEndOfTrack().Forget(); }
 
-// At most one watcher runs: a new one cancels the one before. That cancellation is seen at once, so there is nothing
-// to wait for. Locals sit at the top of the frame and no awaited value in a condition: GCC 12 mishandles both.
+// At most one watcher runs: a new one cancels the one before and waits until the next update step, where that
+// cancellation has been seen, before it looks at the track. A track that ends at once (zero length, no free channel)
+// therefore moves the playlist on by one track per step rather than recursing through PlayMusic on one stack.
+// Locals sit at the top of the frame and no awaited value in a condition: GCC 12 mishandles both.
 Engine::Task<void> AudioSystem::WatchEndOfTrack() {
     std::shared_ptr<Engine::CancellationTokenSource> mine = std::make_shared<Engine::CancellationTokenSource>();
+    const bool hadPrevious = _cancellationToken != nullptr;
     bool waited = true;
-    if (_cancellationToken) _cancellationToken->Cancel();
+    if (hadPrevious) _cancellationToken->Cancel();
     _cancellationToken = mine;
+    // The one before sees its cancellation at the next update step. A plain yield, not a wait on a capturing
+    // condition: GCC 12 frees such a temporary twice when its await sits in a branch.
+    if (hadPrevious) waited = co_await Engine::YieldOrCancelled(mine->Token());
+    if (!waited) co_return;
     while (!mine->IsCancellationRequested()) {
         if (!ThemeSource().isPlaying()) {
             PlayMusic(_currentTheme);  // starts the next watcher, which ends this one

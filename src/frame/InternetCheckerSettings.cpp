@@ -4,7 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/Resources.h"
+#include "engine/core/JsonUtility.h"
+#include "engine/platform/Settings.h"
 
 namespace GameScripts::InternetChecker {
 namespace {
@@ -19,23 +20,23 @@ bool IsWebAddress(const std::string& url) {
 
 }  // namespace
 
-InternetCheckerSettings InternetCheckerSettings::Load() {
-    std::string text;
-    try {
-        text = Engine::Resources::LoadText(File);
-    } catch (const std::exception& e) {
-        throw std::runtime_error(std::string("The settings file ") + File + " cannot be read: " + e.what());
-    }
-    return Parse(text);
-}
+InternetCheckerSettings InternetCheckerSettings::Load() { return FromGroup(Engine::Settings::Section(Group)); }
 
 InternetCheckerSettings InternetCheckerSettings::Parse(const std::string& text) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object()) Fail("it is not a JSON object");
-    InternetCheckerSettings settings;
-    if (!json.contains(Group)) return settings;
+    Engine::JsonUtility::Json json;
+    try {
+        json = Engine::JsonUtility::ParseObject(text);
+    } catch (const std::exception& e) {
+        Fail(std::string("it is not a JSON object: ") + e.what());
+    }
+    if (!json.contains(Group)) return {};
     const auto& group = json[Group];
     if (!group.is_object()) Fail(std::string("\"") + Group + "\" is not an object");
+    return FromGroup(group);
+}
+
+InternetCheckerSettings InternetCheckerSettings::FromGroup(const nlohmann::ordered_json& group) {
+    InternetCheckerSettings settings;
     if (!group.contains("pingURL")) return settings;
     if (!group["pingURL"].is_string()) Fail("\"pingURL\" is not a text");
     settings.pingURL = group["pingURL"].get<std::string>();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace GameScripts::InternetChecker {
 
 // The connectivity checker's settings: the "connectivity" group of assets/settings.json. The file is shared with
@@ -17,6 +19,9 @@ struct InternetCheckerSettings {
     // http(s), fails naming the file.
     static InternetCheckerSettings Load();
     static InternetCheckerSettings Parse(const std::string& text);
+
+private:
+    static InternetCheckerSettings FromGroup(const nlohmann::ordered_json& group);
 };
 
 }  // namespace GameScripts::InternetChecker

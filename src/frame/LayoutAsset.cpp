@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonUtility.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Animation.h"
 #include "engine/render/AnimationClip.h"
@@ -116,9 +117,11 @@ Json LayoutAsset::Read() const {
     } catch (const std::exception& e) {
         throw std::runtime_error("The " + _kind + " " + _file + " cannot be read: " + e.what());
     }
-    Json json = Json::parse(text, nullptr, false);
-    if (!json.is_object()) Fail("it is not a JSON object");
-    return json;
+    try {
+        return Engine::JsonUtility::ParseObject(text);
+    } catch (const std::exception& e) {
+        Fail(std::string("it is not a JSON object: ") + e.what());
+    }
 }
 
 void LayoutAsset::Fail(const std::string& what) const {

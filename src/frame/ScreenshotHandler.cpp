@@ -1,10 +1,9 @@
 #include "src/frame/ScreenshotHandler.h"
 
-#include "engine/backend/sdl/SdlImages.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
-#include "engine/render/FrameRenderer.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 
@@ -64,9 +63,9 @@ void ScreenshotHandler::Capture() {
         return;
     }
     // The temporary picture goes with this call: nothing keeps a render target between captures.
-    Engine::Texture picture(_width, _height, "screenshot");
-    Engine::FrameRenderer::Draw(picture);
-    OnScreenshot.Raise(picture);
+    const std::unique_ptr<Engine::Texture> picture = Engine::Graphics::CaptureFrame({_width, _height});
+    if (!picture) return;
+    OnScreenshot.Raise(*picture);
     const auto name = SafeFileName(_nameScreenshot);
     if (!name) {
         Engine::Log::Error("The screenshot name \"" + _nameScreenshot +
@@ -75,7 +74,7 @@ void ScreenshotHandler::Capture() {
     }
     auto file = Engine::Application::persistentDataPath() / *name;
     file += ".png";
-    if (Engine::SdlImages::SavePng(picture, file.string())) _lastFile = file;
+    if (Engine::Graphics::SavePng(*picture, file.string())) _lastFile = file;
 }
 
 }  // namespace Core

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonUtility.h"
 #include "engine/di/DiContainer.h"
 #include "engine/platform/Resources.h"
 
@@ -14,7 +15,7 @@ void ViewPoolConfig::Install(Engine::DiContainer& container) {
 }
 
 std::shared_ptr<ViewPoolConfig> ViewPoolConfig::Load(const std::string& resourcePath, const TemplateCatalogue& catalogue) {
-    const auto json = nlohmann::ordered_json::parse(Engine::Resources::LoadText(resourcePath));
+    const auto json = Engine::JsonUtility::Parse(Engine::Resources::LoadText(resourcePath));
     std::vector<std::shared_ptr<Engine::Template>> templates;
     for (const auto& name : json.at("templates")) {
         auto found = catalogue(name.get<std::string>());

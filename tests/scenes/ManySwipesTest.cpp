@@ -13,6 +13,7 @@
 #include "src/board/GameUnitView.h"
 #include "src/board/GameUnitViewController.h"
 #include "src/board/TotalScoreHolder.h"
+#include "src/board/GameSettingHolder.h"
 
 namespace Scenes::Testing {
 namespace {
@@ -72,6 +73,34 @@ TEST(ManySwipes, SeededTouchSwipesKeepViewsDataAndScoreInStep) {
         if (::testing::Test::HasFailure()) return;
     }
     EXPECT_GT(turns, 400);
+}
+
+// A stroke straight along a screen axis raises two board directions. The first one's turn keeps the swipe guard up
+// until the next update step even when nothing moved, so the second is dropped: one stroke, one turn.
+TEST(ManySwipes, AStraightStrokeOnABoardAtRestPlaysOneTurn) {
+    GameRoad road;
+    road.Start();
+    auto& map = road.Scene<GameUnitMap>();
+    const Core::Game::GameConfig config = road.host.ProjectContainer().Resolve<GameSettingHolder>()->Config();
+    // A lone unit in each corner that one of the two directions of a rightward stroke (Right and Down) cannot move.
+    for (const Cell corner : {Cell{config.Width - 1, config.Height - 1}, Cell{0, 0}}) {
+        SCOPED_TRACE(std::to_string(corner.X) + "," + std::to_string(corner.Y));
+        for (const auto& [cell, unit] : map.Units().ToList()) map.Remove(cell, true);
+        map.Spawn(2, corner, false);
+        road.host.StepFrames(2);
+        auto& controller = road.Scene<GameController>();
+        const int stepsBefore = controller.CountSteps();
+        int steps = 0;
+        const auto onStep = road.Scene<GameEvents>().Step.Subscribe([&steps] { ++steps; });
+
+        const Engine::Vector2Int size = road.host.Backend().ScreenSize();
+        const Engine::Vector2 centre{size.x * 0.5f, size.y * 0.5f};
+        road.finger->Drag(centre, centre + Engine::Vector2{150.0f, 0.0f}, 3);
+        road.host.StepUntil([&] { return steps > 0 && road.Scene<GameUnitViewController>().IsReady(); }, 120);
+        road.host.StepFrames(5);
+        EXPECT_EQ(steps, 1);
+        EXPECT_EQ(controller.CountSteps(), stepsBefore + 1);
+    }
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST(MenuScreenshot, TheMenuTheSettingsOverTheBoardAndTheMenuInRussian) {
     const Engine::Color play = PixelOf(road, *menu, "CentralPanel/PlayButton", {-120.0f, -30.0f});
     EXPECT_GT(play.g, play.r + 0.2f);
     EXPECT_GT(play.g, play.b + 0.2f);
-    const Engine::Color sky = Screenshot::PixelAt(*menu, {270.0f, 700.0f});
+    const Engine::Color sky = Screenshot::PixelAt(*menu, {500.0f, 780.0f});  // clear of the clouds and the title
     EXPECT_GT(sky.b, sky.r);
 
     road.PlayFromMenu();

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -19,9 +21,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // Runs the program with these arguments and waits for it; its exit status, or -1 when it did not end normally.
-int RunProgram(const std::vector<std::string>& arguments) {
+int RunProgram(const std::vector<std::string>& arguments,
+               const fs::path& executable = fs::path(Engine::BuildConfig::BinaryDir) / "isomerge") {
     std::vector<char*> argv;
-    std::string program = (fs::path(Engine::BuildConfig::BinaryDir) / "isomerge").string();
+    std::string program = executable.string();
     argv.push_back(program.data());
     std::vector<std::string> copies = arguments;
     for (std::string& a : copies) argv.push_back(a.data());
@@ -79,6 +82,32 @@ TEST_F(ProgramTest, AHeadlessRunSavesAScreenshotOfTheBoard) {
         const int boxPixels = static_cast<int>(half.x * 2) * static_cast<int>(half.y * 2);
         EXPECT_LT(TestSupport::Screenshot::CountNear(*frame, centre - half, centre + half, sky, 0.02f), boxPixels / 4);
     }
+}
+
+// A start that throws (here: an authored collection list that names no collection, so the collections holder cannot
+// pick its default) ends with the error, exit status 1 and no crash; the holders made before it are shut down in
+// order, so the registry write still pending is done under its own name and no file of a dead holder appears.
+TEST_F(ProgramTest, AStartThatThrowsEndsWithItsErrorAndSoundSaves) {
+    const fs::path bin = _folder / "bin";
+    fs::create_directories(bin / "assets");
+    fs::copy_file(fs::path(Engine::BuildConfig::BinaryDir) / "isomerge", bin / "isomerge");
+    {
+        std::ofstream list(bin / "assets" / "CollectionConfigHolder.json");
+        list << R"({"configs":[]})";
+    }
+    const fs::path data = _folder / "data";
+    ASSERT_EQ(RunProgram({"--headless", "--frames", "5", "--data-dir", data.string()}, bin / "isomerge"), 1);
+    ASSERT_TRUE(fs::exists(data / "AppData" / "Registries.data"));
+    for (const auto& entry : fs::directory_iterator(data / "AppData")) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(std::regex_match(name, std::regex("[A-Za-z]+[0-2]?\\.data"))) << name;
+    }
+}
+
+// A data folder that cannot be made does not stop the game: it plays on, only without keeping its progress.
+TEST_F(ProgramTest, AnUncreatableDataFolderStillPlays) {
+    std::ofstream(_folder / "a-file") << "not a folder";
+    EXPECT_EQ(RunProgram({"--headless", "--frames", "10", "--data-dir", (_folder / "a-file" / "data").string()}), 0);
 }
 
 }  // namespace

@@ -5,15 +5,17 @@
 #include <filesystem>
 
 #include "engine/backend/sdl/SdlImages.h"
+#include "engine/backend/sdl/SurfaceRenderer.h"
 #include "engine/core/BuildConfig.h"
 #include "engine/render/FrameRenderer.h"
 
 namespace TestSupport {
 
 std::unique_ptr<Engine::Texture> Screenshot::Capture(Engine::Vector2Int size) {
-    auto frame = std::make_unique<Engine::Texture>(size.x, size.y, "screenshot");
-    Engine::FrameRenderer::Draw(*frame);
-    return frame;
+    Engine::SurfaceRenderer renderer(size);
+    renderer.Draw(Engine::FrameRenderer::Collect(size));
+    if (auto frame = renderer.Read()) return frame;
+    return std::make_unique<Engine::Texture>(size.x, size.y, "screenshot");
 }
 
 std::unique_ptr<Engine::Texture> Screenshot::CaptureToFile(Engine::Vector2Int size, const std::string& path) {

@@ -9,7 +9,7 @@
 
 namespace TestSupport {
 
-// Frames drawn by the software renderer, for checking pixels and for looking at.
+// Frames drawn by SDL's software renderer, as headless runs draw them, for checking pixels and for looking at.
 class Screenshot {
 public:
     static std::unique_ptr<Engine::Texture> Capture(Engine::Vector2Int size);

@@ -5,14 +5,7 @@
 #include <system_error>
 
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Localization.h"
-#include "engine/platform/PlayerPrefs.h"
-#include "engine/platform/Screen.h"
-#include "engine/scene/DestroyQueue.h"
-#include "engine/tasks/TaskScheduler.h"
-#include "engine/tween/TweenManager.h"
 
 namespace Engine::Testing {
 namespace {
@@ -25,20 +18,7 @@ std::filesystem::path MakeTemporaryFolder() {
 
 }  // namespace
 
-void TestHost::ResetEngine() {
-    SceneManager::Instance().Reset();
-    DestroyQueue::Instance().Clear();
-    TaskScheduler::Instance().Reset();
-    TweenManager::Instance().Reset();
-    Time::Reset();
-    Screen::Reset();
-    Application::ResetQuit();
-    PlayerPrefs::Discard();
-    Localization::Reset();
-}
-
 TestHost::TestHost() : _dataDir(MakeTemporaryFolder()), _project(std::make_shared<DiContainer>()) {
-    ResetEngine();
     Application::SetDataDirectory(_dataDir);
     Random::Seed(RandomSeed);
     SceneManager::Instance().SetProjectContainer(_project);
@@ -47,9 +27,9 @@ TestHost::TestHost() : _dataDir(MakeTemporaryFolder()), _project(std::make_share
 
 TestHost::~TestHost() {
     _loop.reset();
-    ResetEngine();
+    // The scenes end, and what they save is written, before the folder goes.
+    _engine.Stop();
     _project.reset();
-    Application::SetDataDirectory({});
     std::error_code ignored;
     std::filesystem::remove_all(_dataDir, ignored);
 }

@@ -8,6 +8,7 @@
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/di/DiContainer.h"
+#include "engine/runtime/EngineServices.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -16,7 +17,7 @@
 namespace Engine::Testing {
 
 // A headless game for one test: a fresh temporary data folder (removed afterwards), a fixed frame time, a seeded
-// random source, a captured log, and the engine's global state reset before and after.
+// random source, a captured log, and the engine's services started for it and stopped after it.
 class TestHost {
 public:
     static constexpr float FrameSeconds = 1.0f / 60.0f;
@@ -45,8 +46,7 @@ public:
     bool StepUntil(const std::function<bool()>& condition, int maxFrames);
 
 private:
-    static void ResetEngine();
-
+    EngineServices _engine;
     LogCapture _log;
     std::filesystem::path _dataDir;
     HeadlessBackend _backend;

@@ -1,9 +1,6 @@
 #include "TouchScene.h"
 
 #include "engine/backend/sdl/SdlImages.h"
-#include "engine/core/Time.h"
-#include "engine/input/InputSystem.h"
-#include "engine/render/Graphics.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/DestroyQueue.h"
 #include "engine/scene/GameObject.h"
@@ -14,22 +11,17 @@ namespace TestSupport {
 
 TouchScene::TouchScene(Engine::Vector2Int screen) : _screen(screen) {
     auto& scenes = Engine::SceneManager::Instance();
-    scenes.Reset();
     scenes.RegisterScene("TouchScene", [](Engine::Scene&) {});
     scenes.LoadScene("TouchScene");
     scenes.ApplyPendingLoad();
     Engine::SdlImages::InstallGraphics();
     Engine::Screen::SetSize(screen);
-    Engine::InputSystem::Reset();
-    Engine::Time::Reset();
 }
 
+// Its scene goes with it, while what the test built beside it still lives; the services stop with the last hold.
 TouchScene::~TouchScene() {
-    Engine::SceneManager::Instance().Reset();
+    Engine::SceneManager::Instance().UnloadActiveScene();
     Engine::DestroyQueue::Instance().Flush();
-    Engine::InputSystem::Reset();
-    Engine::Graphics::Reset();
-    Engine::Time::Reset();
 }
 
 Engine::Scene& TouchScene::Get() const { return *Engine::SceneManager::Instance().GetActiveScene(); }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Vector.h"
+#include "engine/runtime/EngineServices.h"
 
 namespace Engine {
 class GameObject;
@@ -12,7 +13,7 @@ class Scene;
 namespace TestSupport {
 
 // A running, empty scene to build drawables and touch targets in, with the SDL_ttf/SDL_image graphics installed.
-// Everything (scene, touches, caches, the frame clock) is reset when it goes.
+// It holds the engine's services, so everything (scene, touches, caches, the frame clock) stops when it goes.
 class TouchScene {
 public:
     explicit TouchScene(Engine::Vector2Int screen = {540, 960});
@@ -28,6 +29,7 @@ public:
     void SetScreen(Engine::Vector2Int screen);
 
 private:
+    Engine::EngineServices _engine;
     Engine::Vector2Int _screen;
 };
 

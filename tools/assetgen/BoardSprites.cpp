@@ -218,6 +218,7 @@ void CleanableTileFrame(Canvas& c, int parts, int shown) {
         const std::vector<Vec3> top = CoverSector(a0, a1, 0.44f, 5, parts == 1 ? 0.0f : 0.018f);
         // The slab's rim, then its cracked top.
         std::vector<Vec2> rim;
+        rim.reserve(top.size());
         for (const Vec3& q : top) {
             rim.push_back(p.Project({q.u, q.v, 0}));
         }
@@ -345,8 +346,9 @@ void AddBoardSprites(std::vector<AssetJob>& jobs) {
                                                      {"Green", Rgba::Hex(0x53B96A)},
                                                      {"Purple", Rgba::Hex(0x9C64D8)}};
     for (const auto& [name, colour] : balloons) {
+        const Rgba fill = colour;  // a lambda takes a copy, not the binding
         jobs.push_back(SpriteJob(std::string("Unit.Balloon.") + name, std::string("sprites/units/balloon/") + name +
-                                     ".png", 64, 96, [colour](Canvas& c) { Balloon(c, colour); }));
+                                     ".png", 64, 96, [fill](Canvas& c) { Balloon(c, fill); }));
     }
     jobs.push_back(SpriteJob("Tile.Ground.Light", "sprites/tiles/ground_light.png", TileWidth, TileHeight,
                              [](Canvas& c) { GroundTile(c, Rgba::Hex(0xA6D98A), 11); }));

@@ -141,6 +141,7 @@ void IsoPainter::WallPolygon(const Block& b, bool leftWall, const std::vector<Ve
                              bool stroke) {
     const float light = leftWall ? Light({-1, 0, 0}) : Light({0, -1, 0});
     std::vector<Vec2> pts;
+    pts.reserve(points.size());
     for (const Vec2& p : points) {
         pts.push_back(Project(WallPoint(b, leftWall, p.x, p.y)));
     }
@@ -297,6 +298,7 @@ void IsoPainter::Prism(const std::vector<Vec2>& footprint, float z0, float z1, R
         Face({{a.x, a.y, z0}, {b.x, b.y, z0}, {b.x, b.y, z1}, {a.x, a.y, z1}}, wall, strokeSides);
     }
     std::vector<Vec3> cap;
+    cap.reserve(footprint.size());
     for (const Vec2& p : footprint) {
         cap.push_back({p.x, p.y, z1});
     }

@@ -104,8 +104,9 @@ void AddInterfaceSprites(std::vector<AssetJob>& jobs) {
                                                     {"Orange", Rgba::Hex(0xFF9838)}, {"Red", Rgba::Hex(0xF0524F)},
                                                     {"Purple", Rgba::Hex(0xA66CF0)}, {"Grey", Rgba::Hex(0xA7B0C0)}};
     for (const auto& [name, colour] : buttons) {
+        const Rgba fill = colour;  // a lambda takes a copy, not the binding
         jobs.push_back(SpriteJob(std::string("Button.") + name, std::string("sprites/ui/Button/") + name + ".png",
-                                 192, 96, [colour](Canvas& c) { ButtonBackground(c, colour); }));
+                                 192, 96, [fill](Canvas& c) { ButtonBackground(c, fill); }));
     }
     jobs.push_back(SpriteJob("Toggle.On", "sprites/ui/Toggle/On.png", 128, 64, [](Canvas& c) { Toggle(c, true); }));
     jobs.push_back(SpriteJob("Toggle.Off", "sprites/ui/Toggle/Off.png", 128, 64, [](Canvas& c) { Toggle(c, false); }));

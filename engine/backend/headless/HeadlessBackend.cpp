@@ -3,9 +3,17 @@
 #include <thread>
 #include <utility>
 
+#include "engine/backend/sdl/SurfaceRenderer.h"
+
 namespace Engine {
 
-PlatformEvents HeadlessBackend::PollEvents() { return std::exchange(_queued, {}); }
+HeadlessBackend::HeadlessBackend(Vector2Int size) : _size(size) {}
+
+HeadlessBackend::~HeadlessBackend() = default;
+
+PlatformEvents HeadlessBackend::PollEvents() {
+    return std::exchange(_queued, {});
+}
 
 void HeadlessBackend::SetScreenSize(Vector2Int size) {
     if (size == _size) return;
@@ -13,11 +21,31 @@ void HeadlessBackend::SetScreenSize(Vector2Int size) {
     _queued.resized = true;
 }
 
+void HeadlessBackend::SetDrawing(bool drawing) {
+    if (drawing == static_cast<bool>(_drawing)) return;
+    _drawing = drawing ? std::make_unique<SurfaceRenderer>(_size) : nullptr;
+    _changes.Invalidate();
+}
+
+bool HeadlessBackend::Present(bool mustRedraw) {
+    ++_presented;
+    if (!_drawing) return false;
+    const DrawList* frame = _changes.Next(_size, mustRedraw);
+    if (!frame) return false;
+    _drawing->Draw(*frame);
+    ++_drawn;
+    return true;
+}
+
+std::unique_ptr<Texture> HeadlessBackend::LastFrame() const {
+    return _drawing && _drawn > 0 ? _drawing->Read() : nullptr;
+}
+
 void HeadlessBackend::WaitForNextFrame(double frameSeconds) {
     if (!_paced) return;
     const auto now = std::chrono::steady_clock::now();
-    const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(frameSeconds));
+    const auto frame =
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(frameSeconds));
     // After a long stall start counting again rather than running frames back to back to catch up.
     if (_nextFrame < now - frame) _nextFrame = now;
     _nextFrame += frame;

@@ -19,7 +19,9 @@ public:
     Mix_Chunk* chunk;
 };
 
-int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 }  // namespace
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open() {
@@ -35,9 +37,12 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open() {
     return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice());
 }
 
-MixerAudioDevice::MixerAudioDevice() : _channelOwner(Channels, NoVoice) { Mix_AllocateChannels(Channels); }
+MixerAudioDevice::MixerAudioDevice() : _channelOwner(Channels, NoVoice) {
+    Mix_AllocateChannels(Channels);
+}
 
 MixerAudioDevice::~MixerAudioDevice() {
+    StopMusic();
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -49,7 +54,32 @@ std::unique_ptr<AudioClip::Payload> MixerAudioDevice::Decode(const std::string& 
     return std::make_unique<MixerChunk>(chunk);
 }
 
+VoiceId MixerAudioDevice::PlayMusic(const AudioClip& clip, float volume, bool loop) {
+    StopMusic();
+    _music = Mix_LoadMUS(clip.StreamPath().c_str());
+    if (!_music || Mix_PlayMusic(_music, loop ? -1 : 0) != 0) {
+        Log::Warning("Music " + clip.StreamPath() + " cannot be streamed (" + Mix_GetError() + "); it plays silently");
+        StopMusic();
+        const VoiceId id = _nextId++;
+        _silentVoices.emplace(id, _undecoded.Play(clip, volume, loop));
+        return id;
+    }
+    Mix_VolumeMusic(MixVolume(volume));
+    _musicVoice = _nextId++;
+    return _musicVoice;
+}
+
+void MixerAudioDevice::StopMusic() {
+    if (_music) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(_music);
+    }
+    _music = nullptr;
+    _musicVoice = NoVoice;
+}
+
 VoiceId MixerAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
+    if (clip.IsStreamed()) return PlayMusic(clip, volume, loop);
     const auto* payload = dynamic_cast<const MixerChunk*>(clip.GetPayload());
     const VoiceId id = _nextId++;
     if (!payload) {
@@ -70,10 +100,18 @@ int MixerAudioDevice::ChannelOf(VoiceId voice) const {
 }
 
 void MixerAudioDevice::SetVolume(VoiceId voice, float volume) {
+    if (voice != NoVoice && voice == _musicVoice) {
+        Mix_VolumeMusic(MixVolume(volume));
+        return;
+    }
     if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixVolume(volume));
 }
 
 void MixerAudioDevice::Stop(VoiceId voice) {
+    if (voice != NoVoice && voice == _musicVoice) {
+        StopMusic();
+        return;
+    }
     if (const auto silent = _silentVoices.find(voice); silent != _silentVoices.end()) {
         _undecoded.Stop(silent->second);
         _silentVoices.erase(silent);
@@ -86,6 +124,7 @@ void MixerAudioDevice::Stop(VoiceId voice) {
 }
 
 bool MixerAudioDevice::IsPlaying(VoiceId voice) const {
+    if (voice != NoVoice && voice == _musicVoice) return Mix_PlayingMusic() != 0;
     if (const auto silent = _silentVoices.find(voice); silent != _silentVoices.end())
         return _undecoded.IsPlaying(silent->second);
     const int channel = ChannelOf(voice);

@@ -2,7 +2,6 @@
 
 #include "engine/backend/sdl/SdlImages.h"
 #include "engine/input/InputSystem.h"
-#include "engine/render/Graphics.h"
 #include "engine/scene/FrameLoop.h"
 
 namespace Engine {
@@ -14,10 +13,7 @@ Presentation::Presentation(FrameLoop& loop)
     SdlImages::InstallGraphics();
 }
 
-Presentation::~Presentation() {
-    _input.Reset();
-    InputSystem::Reset();
-    Graphics::Reset();
-}
+// What it installed stops with the engine's services.
+Presentation::~Presentation() = default;
 
 }  // namespace Engine

@@ -2,25 +2,46 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/sdl/MixerAudioDevice.h"
 #include "engine/backend/sdl/SdlImages.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/FrameRenderer.h"
 
 namespace Engine {
+namespace {
+constexpr Vector2Int TallestWindow{1080, 1920};
+}  // namespace
 
-SdlBackend::SdlBackend(Vector2Int windowSize) {
+Vector2Int SdlBackend::FittingSize(Vector2Int usable) {
+    // A 9:16 window as tall as the screen allows, never taller than a phone's 1920 pixels.
+    int height = std::min(usable.y, TallestWindow.y);
+    int width = height * TallestWindow.x / TallestWindow.y;
+    if (width > usable.x) {
+        width = usable.x;
+        height = width * TallestWindow.y / TallestWindow.x;
+    }
+    if (width <= 0 || height <= 0) return {TallestWindow.x / 2, TallestWindow.y / 2};
+    return {width, height};
+}
+
+SdlBackend::SdlBackend(std::optional<Vector2Int> windowSize) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is the finger; no synthetic touches from it
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // and fingers do not also move the mouse
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("SDL video could not start: ") + SDL_GetError());
-    const int w = windowSize.x > 0 ? windowSize.x : 720;
-    const int h = windowSize.y > 0 ? windowSize.y : 1280;
+    if (!windowSize || windowSize->x <= 0 || windowSize->y <= 0) {
+        SDL_Rect usable{};
+        windowSize =
+            FittingSize(SDL_GetDisplayUsableBounds(0, &usable) == 0 ? Vector2Int{usable.w, usable.h} : Vector2Int{});
+    }
+    const int w = windowSize->x, h = windowSize->y;
     _window = SDL_CreateWindow("Isomerge", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_window) {
@@ -28,10 +49,17 @@ SdlBackend::SdlBackend(Vector2Int windowSize) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error("The window could not be made: " + error);
     }
-    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_PRESENTVSYNC);
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
-    if (!_renderer) Log::Warning(std::string("No renderer for the window, frames are drawn off screen: ") + SDL_GetError());
-    _frame = std::make_unique<Texture>(w, h, "frame");
+    if (_renderer) {
+        SDL_RendererInfo info{};
+        _vsync = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        _drawing = std::make_unique<SdlRenderer>(_renderer);
+        Log::Info(std::string("Drawing with SDL's ") + (info.name ? info.name : "unknown") + " renderer" +
+                  (_vsync ? ", vsynced" : "") + (_drawing->Premultiplied() ? "" : ", straight alpha"));
+    } else {
+        Log::Warning(std::string("No renderer for the window, nothing is drawn: ") + SDL_GetError());
+    }
     SdlImages::InstallGraphics();
     AudioDevice::Install(MixerAudioDevice::Open());  // null keeps the silent device
     _lastFrameCounter = SDL_GetPerformanceCounter();
@@ -39,7 +67,7 @@ SdlBackend::SdlBackend(Vector2Int windowSize) {
 
 SdlBackend::~SdlBackend() {
     AudioDevice::Install(nullptr);
-    if (_streaming) SDL_DestroyTexture(_streaming);
+    _drawing.reset();  // its textures go before the renderer that made them
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_window) SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -68,10 +96,18 @@ void SdlBackend::Translate(const SDL_Event& event, PlatformEvents& out) {
     const float sx = windowW > 0 ? static_cast<float>(size.x) / windowW : 1.0f;
     const float sy = windowH > 0 ? static_cast<float>(size.y) / windowH : 1.0f;
     switch (event.type) {
-        case SDL_QUIT: out.quitRequested = true; break;
+        case SDL_QUIT:
+            out.quitRequested = true;
+            break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED)
                 out.resized = true;
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) _changes.Invalidate();
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            if (_drawing) _drawing->DropTextures();
+            _changes.Invalidate();
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
@@ -95,13 +131,15 @@ void SdlBackend::Translate(const SDL_Event& event, PlatformEvents& out) {
             const bool down = event.type == SDL_FINGERDOWN;
             const std::int64_t id = FingerPointer(event.tfinger.fingerId, down);
             if (id < 0) break;  // motion of a finger whose press we never saw
-            const auto kind = down ? PointerEvent::Kind::Down
-                                   : event.type == SDL_FINGERUP ? PointerEvent::Kind::Up : PointerEvent::Kind::Move;
+            const auto kind = down                         ? PointerEvent::Kind::Down
+                              : event.type == SDL_FINGERUP ? PointerEvent::Kind::Up
+                                                           : PointerEvent::Kind::Move;
             out.pointers.push_back({kind, id, event.tfinger.x * size.x, event.tfinger.y * size.y});
             if (kind == PointerEvent::Kind::Up) _fingers.erase(event.tfinger.fingerId);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -132,35 +170,49 @@ void SdlBackend::SetScreenSize(Vector2Int size) {
     SDL_SetWindowSize(_window, size.x, size.y);
 }
 
-void SdlBackend::Present() {
+bool SdlBackend::Present(bool mustRedraw) {
+    _drewLastFrame = false;
     const Vector2Int size = ScreenSize();
-    if (size.x <= 0 || size.y <= 0) return;  // minimised
-    if (_frame->Width() != size.x || _frame->Height() != size.y) _frame = std::make_unique<Texture>(size.x, size.y, "frame");
-    FrameRenderer::Draw(*_frame);
-    if (!_renderer) return;
-    if (!_streaming || _streamingSize != size) {
-        if (_streaming) SDL_DestroyTexture(_streaming);
-        _streaming = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, size.x, size.y);
-        _streamingSize = size;
-        if (!_streaming) return;
-    }
-    // The frame is opaque, so its premultiplied pixels are the plain colours the window shows.
-    SDL_UpdateTexture(_streaming, nullptr, _frame->Data(), size.x * static_cast<int>(sizeof(Pixel)));
-    SDL_RenderClear(_renderer);
-    SDL_RenderCopy(_renderer, _streaming, nullptr, nullptr);
+    if (!_drawing || size.x <= 0 || size.y <= 0) return false;  // minimised
+    const DrawList* frame = _changes.Next(size, mustRedraw);
+    if (!frame) return false;
+    _drawing->Draw(*frame);
     SDL_RenderPresent(_renderer);
+    _drewLastFrame = true;
+    return true;
+}
+
+std::unique_ptr<Texture> SdlBackend::ReadFrame() const {
+    const Vector2Int size = ScreenSize();
+    if (!_renderer || size.x <= 0 || size.y <= 0) return nullptr;
+    std::vector<Pixel> pixels(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                             size.x * static_cast<int>(sizeof(Pixel))) != 0)
+        return nullptr;
+    auto frame = std::make_unique<Texture>(size.x, size.y, "window");
+    std::copy(pixels.begin(), pixels.end(), frame->Data());  // the frame is opaque: straight and premultiplied agree
+    return frame;
 }
 
 void SdlBackend::WaitForNextFrame(double frameSeconds) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    const auto target = _lastFrameCounter + static_cast<std::uint64_t>(frameSeconds * frequency);
-    for (std::uint64_t now = SDL_GetPerformanceCounter(); now < target; now = SDL_GetPerformanceCounter()) {
-        const double leftMs = (target - now) * 1000.0 / frequency;
-        if (leftMs > 2.0) SDL_Delay(static_cast<std::uint32_t>(leftMs - 1.0));  // sleep most of it, spin the last bit
+    const auto frame = static_cast<std::uint64_t>(frameSeconds * frequency);
+    const std::uint64_t start = SDL_GetPerformanceCounter();
+    // A vsynced present that already waited most of the frame has paced it.
+    if (_vsync && _drewLastFrame && start >= _lastFrameCounter + frame * 3 / 4) {
+        _lastFrameCounter = start;
+        return;
+    }
+    const std::uint64_t target = _lastFrameCounter + frame;
+    // Sleeping, not spinning: a frame at rest should cost next to nothing.
+    for (std::uint64_t now = start; now < target; now = SDL_GetPerformanceCounter()) {
+        const auto leftMs = static_cast<std::uint32_t>((target - now) * 1000.0 / frequency);
+        if (leftMs == 0) break;
+        SDL_Delay(leftMs);
     }
     const std::uint64_t now = SDL_GetPerformanceCounter();
     // After a long stall (a dragged window) start afresh rather than racing to catch up.
-    _lastFrameCounter = now > target + static_cast<std::uint64_t>(frameSeconds * frequency) ? now : target;
+    _lastFrameCounter = now > target + frame ? now : target;
 }
 
 }  // namespace Engine

@@ -7,7 +7,7 @@
 
 #include "engine/render/IFontSource.h"
 
-struct _TTF_Font;
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name
 
 namespace Engine {
 

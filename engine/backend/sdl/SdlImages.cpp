@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/backend/sdl/SdlFontSource.h"
+#include "engine/backend/sdl/SurfaceRenderer.h"
 #include "engine/core/Log.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Graphics.h"
@@ -20,7 +21,7 @@ std::shared_ptr<Texture> SdlImages::FromSurface(SDL_Surface* surface, std::strin
     for (int y = 0; y < rgba->h; ++y) {
         const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
         for (int x = 0; x < rgba->w; ++x) {
-            const std::uint8_t* p = row + x * 4;
+            const std::uint8_t* p = row + static_cast<std::ptrdiff_t>(x) * 4;
             const int a = p[3];
             texture->At(x, y) = Pixel{static_cast<std::uint8_t>((p[0] * a + 127) / 255),
                                       static_cast<std::uint8_t>((p[1] * a + 127) / 255),
@@ -44,8 +45,8 @@ std::shared_ptr<Texture> SdlImages::Load(const std::string& path) {
 }
 
 bool SdlImages::SavePng(const Texture& texture, const std::string& path) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, texture.Width(), texture.Height(), 32,
-                                                          SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, texture.Width(), texture.Height(), 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         Log::Error(std::string("Cannot make a surface for ") + path + ": " + SDL_GetError());
         return false;
@@ -58,7 +59,7 @@ bool SdlImages::SavePng(const Texture& texture, const std::string& path) {
             auto undo = [&](std::uint8_t c) {
                 return static_cast<std::uint8_t>(p.a == 0 ? 0 : std::min(255, (c * 255 + p.a / 2) / p.a));
             };
-            std::uint8_t* out = row + x * 4;
+            std::uint8_t* out = row + static_cast<std::ptrdiff_t>(x) * 4;
             out[0] = undo(p.r);
             out[1] = undo(p.g);
             out[2] = undo(p.b);
@@ -77,14 +78,22 @@ bool SdlImages::SaveScreenshot(const std::string& path, Vector2Int size) {
         Log::Error("Cannot take a screenshot of an empty screen");
         return false;
     }
-    Texture frame(size.x, size.y, "screenshot");
-    FrameRenderer::Draw(frame);
-    return SavePng(frame, path);
+    SurfaceRenderer frame(size);
+    frame.Draw(FrameRenderer::Collect(size));
+    return frame.SavePng(path);
 }
 
 void SdlImages::InstallGraphics() {
     Graphics::SetImageLoader([](const std::string& path) { return Load(path); });
     Graphics::SetFontSource(std::make_shared<SdlFontSource>());
+    Graphics::SetPictureOutput(
+        [](Vector2Int size) -> std::unique_ptr<Texture> {
+            if (size.x <= 0 || size.y <= 0) return nullptr;
+            SurfaceRenderer frame(size);
+            frame.Draw(FrameRenderer::Collect(size));
+            return frame.Read();
+        },
+        [](const Texture& picture, const std::string& path) { return SavePng(picture, path); });
 }
 
 }  // namespace Engine

@@ -20,7 +20,7 @@ public:
     static std::shared_ptr<Texture> Load(const std::string& path);
     // Writes the texture as PNG (alpha divided out again); false with an error in the log on failure.
     static bool SavePng(const Texture& texture, const std::string& path);
-    // Draws the current frame at a size with the software renderer and writes it as PNG (headless --screenshot).
+    // Draws the current frame at a size with SDL's software renderer and writes it as PNG (--screenshot).
     static bool SaveScreenshot(const std::string& path, Vector2Int size);
     // Installs these loaders and the SDL_ttf font source into Graphics; both backends call it at start-up.
     static void InstallGraphics();

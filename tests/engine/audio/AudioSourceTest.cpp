@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -11,46 +11,17 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "support/TouchScene.h"
+#include "support/WavFile.h"
 
 using namespace Engine;
+using TestSupport::WriteWav;
 
 namespace {
 
-void Put32(std::ofstream& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xff));
-}
-void Put16(std::ofstream& out, std::uint16_t v) {
-    out.put(static_cast<char>(v & 0xff));
-    out.put(static_cast<char>(v >> 8));
-}
-
-// A silent 16-bit WAV of the given length, with an extra chunk before the data as some writers add.
-std::string WriteWav(const std::string& name, double seconds, int rate = 8000, int channels = 2) {
-    const auto path = (std::filesystem::temp_directory_path() / name).string();
-    const std::uint32_t dataBytes = static_cast<std::uint32_t>(seconds * rate) * channels * 2;
-    std::ofstream out(path, std::ios::binary);
-    out.write("RIFF", 4);
-    Put32(out, 4 + 8 + 16 + 8 + 4 + 8 + dataBytes);
-    out.write("WAVE", 4);
-    out.write("fmt ", 4);
-    Put32(out, 16);
-    Put16(out, 1);
-    Put16(out, static_cast<std::uint16_t>(channels));
-    Put32(out, static_cast<std::uint32_t>(rate));
-    Put32(out, static_cast<std::uint32_t>(rate * channels * 2));
-    Put16(out, static_cast<std::uint16_t>(channels * 2));
-    Put16(out, 16);
-    out.write("LIST", 4);
-    Put32(out, 3);
-    out.write("abc\0", 4);  // odd size, padded to a word
-    out.write("data", 4);
-    Put32(out, dataBytes);
-    for (std::uint32_t i = 0; i < dataBytes; ++i) out.put(0);
-    return path;
-}
-
+// In steps of a tenth of a second.
 void Advance(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += 0.1) Time::Advance(0.1f);
+    const auto steps = static_cast<int>(std::lround(seconds * 10.0));
+    for (int i = 0; i < steps; ++i) Time::Advance(0.1f);
 }
 
 class AudioSourceTest : public ::testing::Test {

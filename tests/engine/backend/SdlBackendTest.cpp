@@ -20,7 +20,7 @@ namespace {
 class SdlBackendTest : public ::testing::Test {
 protected:
     TestSupport::TouchScene scene;
-    SdlBackend backend{{800, 600}};
+    SdlBackend backend{Vector2Int{800, 600}};
 };
 
 TEST_F(SdlBackendTest, ResizingToPortraitChangesTheReportedOrientation) {
@@ -71,8 +71,10 @@ TEST_F(SdlBackendTest, LeftButtonIsPointerZeroAndFingersGetTheirOwnIds) {
         PointerEvent::Kind kind;
         std::int64_t id;
         float x, y;
-    } expected[] = {{PointerEvent::Kind::Down, 0, 10, 20}, {PointerEvent::Kind::Move, 0, 30, 40},
-                    {PointerEvent::Kind::Up, 0, 30, 40},   {PointerEvent::Kind::Down, 1, 400, 150},
+    } expected[] = {{PointerEvent::Kind::Down, 0, 10, 20},
+                    {PointerEvent::Kind::Move, 0, 30, 40},
+                    {PointerEvent::Kind::Up, 0, 30, 40},
+                    {PointerEvent::Kind::Down, 1, 400, 150},
                     {PointerEvent::Kind::Up, 1, 400, 300}};
     ASSERT_EQ(out.pointers.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -90,9 +92,11 @@ TEST_F(SdlBackendTest, LeftButtonIsPointerZeroAndFingersGetTheirOwnIds) {
 
 TEST_F(SdlBackendTest, PresentDrawsTheSceneIntoTheWindowFrame) {
     scene.Create("Camera").AddComponent<Camera>().backgroundColor = Color::FromRgba8(10, 200, 30);
-    backend.Present();
-    EXPECT_EQ(backend.Frame().Width(), 800);
-    EXPECT_EQ(backend.Frame().At(400, 300), (Pixel{10, 200, 30, 255}));
+    EXPECT_TRUE(backend.Present(false));
+    const auto frame = backend.ReadFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->Width(), 800);
+    EXPECT_EQ(frame->At(400, 300), (Pixel{10, 200, 30, 255}));
 }
 
 TEST(MixerAudioDevice, NoDeviceIsAWarningAndNoMixer) {
@@ -105,9 +109,29 @@ TEST(MixerAudioDevice, NoDeviceIsAWarningAndNoMixer) {
     });
     EXPECT_EQ(MixerAudioDevice::Open(), nullptr);
     Log::SetSink(std::move(old));
-    if (previous) setenv("SDL_AUDIODRIVER", saved.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
+    if (previous)
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("No audio device"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SdlBackend, TheWindowTakesTheTallestPhoneShapeTheScreenHolds) {
+    const struct {
+        Vector2Int screen, window;
+    } cases[] = {
+        {{1920, 1080}, {607, 1080}},                                // a landscape desktop: as tall as it is
+        {{2560, 1440}, {810, 1440}}, {{3840, 2160}, {1080, 1920}},  // never past a phone's 1080x1920
+        {{500, 2000}, {500, 888}},                                  // narrower than tall: as wide as it is
+        {{0, 0}, {540, 960}},                                       // no screen reported
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SdlBackend::FittingSize(c.screen), c.window) << c.screen.x << "x" << c.screen.y;
 }
 
 }  // namespace

@@ -67,3 +67,25 @@ TEST(Event, AHandlerMayDestroyTheEventItIsRaisedBy) {
     EXPECT_FALSE(owner);
     EXPECT_EQ(calls, 1);  // subscribed when the raise began: still called, though its event has gone
 }
+
+TEST(Event, AHandlerThatHoldsItsOwnSubscriptionAnswersOnceAndMayBeCleared) {
+    Event<int> event;
+    std::vector<int> heard;
+    for (int i = 0; i < 2; ++i) {
+        auto once = std::make_shared<ScopedSubscription>();
+        *once = event.Subscribe([once, &heard](int v) {
+            once->Reset();
+            heard.push_back(v);
+        });
+    }
+    event.Raise(1);
+    event.Raise(2);
+    EXPECT_EQ(heard, (std::vector<int>{1, 1}));
+    EXPECT_FALSE(event.HasSubscribers());
+
+    auto unanswered = std::make_shared<ScopedSubscription>();
+    *unanswered = event.Subscribe([unanswered](int) {});
+    unanswered.reset();
+    event.Clear();  // the handler's own subscription lets go while the list is dropped
+    EXPECT_FALSE(event.HasSubscribers());
+}

@@ -50,7 +50,7 @@ public:
     }
 
 private:
-    int hidden = 0;  // private, yet saved
+    int hidden = 0;  // NOLINT(readability-identifier-naming): private, yet saved under this key
 };
 
 struct Amount {
@@ -104,6 +104,28 @@ TEST(JsonUtility, KeepsStringsExact) {
     EXPECT_NE(text.find("\\\"") , std::string::npos);
     EXPECT_NE(text.find("Ünïcødé ✓"), std::string::npos) << "non-ASCII text is written as UTF-8, not escaped";
     EXPECT_EQ(JsonUtility::FromJson<Unit>(text), unit);
+}
+
+// A text from disk nested past any record's shape is refused like malformed text, before it can exhaust the stack.
+TEST(JsonUtility, RefusesTextNestedTooDeep) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_NO_THROW(JsonUtility::Parse(nested(JsonUtility::MaxDepth)));
+    EXPECT_THROW(JsonUtility::Parse(nested(JsonUtility::MaxDepth + 2)), std::exception);
+    EXPECT_THROW(JsonUtility::Parse(nested(1'000'000)), std::exception);
+    EXPECT_THROW(JsonUtility::FromJson<Registry>("{\"a\":" + nested(1'000'000) + "}"), std::exception);
+}
+
+// A number that does not fit the field is refused like any damaged value, never converted (undefined for 1e300).
+TEST(JsonUtility, RefusesNumbersThatDoNotFitTheirField) {
+    int whole = 0;
+    for (const char* refused : {"1e300", "-1e300", "2.5", "2147483648", "18446744073709551615", "\"7\""}) {
+        SCOPED_TRACE(refused);
+        EXPECT_THROW(JsonUtility::Read(JsonUtility::Json::parse(refused), whole), std::exception);
+    }
+    JsonUtility::Read(JsonUtility::Json::parse("-2147483648"), whole);
+    EXPECT_EQ(whole, -2147483647 - 1);
+    JsonUtility::Read(JsonUtility::Json::parse("12.0"), whole);
+    EXPECT_EQ(whole, 12);
 }
 
 TEST(JsonUtility, RejectsWhatIsNotARecord) {

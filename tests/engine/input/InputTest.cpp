@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/runtime/EngineServices.h"
 #include "support/TouchInjector.h"
 #include "support/TouchScene.h"
 
@@ -103,6 +104,7 @@ TEST(Input, FingersKeepTheirOwnIdsInTheOrderTheyWentDown) {
 }
 
 TEST(Input, OrientationFollowsTheScreenShape) {
+    const EngineServices engine;
     const struct {
         Vector2Int size;
         DeviceOrientation orientation;
@@ -115,7 +117,6 @@ TEST(Input, OrientationFollowsTheScreenShape) {
         Input::BeginFrame({}, c.size);
         EXPECT_EQ(Input::deviceOrientation(), c.orientation);
     }
-    Input::Reset();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/platform/Resources.h"
+#include "support/LogCapture.h"
 #include "support/TestHost.h"
 
 using namespace Engine;
@@ -30,7 +31,7 @@ private:
 
 TEST(Application, FoldersFollowXdgThenHomeAndTheDataDirectoryMovesBoth) {
     Testing::TestHost host;  // a temporary folder to play in
-    const auto base = host.DataDir();
+    const auto& base = host.DataDir();
     Application::SetDataDirectory({});
     {
         ScopedEnv home("HOME", base.c_str());
@@ -44,6 +45,21 @@ TEST(Application, FoldersFollowXdgThenHomeAndTheDataDirectoryMovesBoth) {
         EXPECT_EQ(Application::persistentDataPath(), base / "chosen");
         EXPECT_EQ(Application::preferencesPath(), base / "chosen");
     }
+}
+
+// A folder that cannot be made (a path through a regular file, no home at all) is said once and the game goes on.
+TEST(Application, AnUncreatableFolderIsLoggedOnceAndDoesNotStopTheGame) {
+    Testing::TestHost host;
+    std::ofstream(host.DataDir() / "a-file") << "x";
+    const std::filesystem::path through = host.DataDir() / "a-file" / "isomerge";
+    Testing::LogCapture log;
+    Application::SetDataDirectory(through);
+    std::filesystem::path persistent;
+    EXPECT_NO_THROW(persistent = Application::persistentDataPath());
+    EXPECT_NO_THROW((void)Application::preferencesPath());
+    EXPECT_EQ(persistent, through);
+    EXPECT_EQ(log.LinesAt(LogLevel::Error).size(), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Progress will not be saved"));
 }
 
 TEST(Resources, FindsAuthoredAssetsAndNamesAMissingPath) {

@@ -33,7 +33,30 @@ protected:
 TEST_F(DeviceIdTest, IsTheMachineIdWithoutItsLineEnd) {
     Write(_machineId, "0123456789abcdef0123456789abcdef\n");
     EXPECT_EQ(DeviceId::Get(_prefs, _machineId), "0123456789abcdef0123456789abcdef");
-    EXPECT_FALSE(fs::exists(_prefs / DeviceId::KeptIdFileName));
+    EXPECT_TRUE(fs::exists(_prefs / DeviceId::KeptIdFileName));
+}
+
+// The first id used stays, whatever the machine id does later: every save file is enciphered under it.
+TEST_F(DeviceIdTest, TheFirstIdUsedIsPinnedAcrossLaunches) {
+    const struct {
+        const char* name;
+        const char* first;
+        const char* later;
+    } cases[] = {
+        {"changed", "0123456789abcdef0123456789abcdef\n", "fedcba9876543210fedcba9876543210\n"},
+        {"appeared after a first launch without one", nullptr, "fedcba9876543210fedcba9876543210\n"},
+        {"first-boot placeholder, then the real id", "uninitialized\n", "fedcba9876543210fedcba9876543210\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(_prefs);
+        fs::remove(_machineId);
+        if (c.first) Write(_machineId, c.first);
+        const std::string first = DeviceId::Get(_prefs, _machineId);
+        EXPECT_NE(first, "uninitialized");
+        Write(_machineId, c.later);
+        EXPECT_EQ(DeviceId::Get(_prefs, _machineId), first);
+    }
 }
 
 TEST_F(DeviceIdTest, WithoutMachineIdOneIdIsGeneratedAndKept) {

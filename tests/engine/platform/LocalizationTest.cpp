@@ -55,7 +55,7 @@ TEST_F(LocalizationTest, AMissingKeyShowsAsItselfAndIsLoggedOnce) {
 TEST_F(LocalizationTest, TheChosenLanguageIsAnnouncedOnceAndKeptAcrossLaunches) {
     Localization::Load();
     int changes = 0;
-    auto listening = Localization::OnLocalizationChanged().Subscribe([&] { ++changes; });
+    const auto listening = Localization::OnLocalizationChanged().Subscribe([&] { ++changes; });
     Localization::SetCurrentLanguage(Localization::Russian);
     Localization::SetCurrentLanguage(Localization::Russian);
     Localization::SetCurrentLanguage("Klingon");

@@ -61,8 +61,10 @@ TEST_F(PlayerPrefsTest, AValueOfAnotherKindCountsAsAbsent) {
 
 TEST_F(PlayerPrefsTest, ADamagedFileIsLoggedAndReplacedByAnEmptyStore) {
     const auto file = host.DataDir() / PlayerPrefs::FileName;
-    for (const char* damaged : {"{\"AmountLaunchApp\": 3", "[1, 2]", "\x01\x02garbage"}) {
-        SCOPED_TRACE(damaged);
+    const std::string nested = "{\"a\":" + std::string(200000, '[') + std::string(200000, ']') + "}";
+    for (const std::string& damaged :
+         {std::string("{\"AmountLaunchApp\": 3"), std::string("[1, 2]"), std::string("\x01\x02garbage"), nested}) {
+        SCOPED_TRACE(damaged.substr(0, 40));
         std::ofstream(file) << damaged;
         PlayerPrefs::Discard();
         host.Log().Clear();

@@ -16,7 +16,6 @@ namespace {
 
 class AnimationTest : public ::testing::Test {
 protected:
-    void TearDown() override { TweenManager::Instance().Reset(); }
     void Frames(int count, float seconds = 0.05f) {
         for (int i = 0; i < count; ++i) {
             Time::Advance(seconds);

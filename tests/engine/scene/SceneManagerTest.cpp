@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/di/HubAndListener.h"
+#include "engine/platform/Application.h"
 #include "engine/tasks/Tasks.h"
 #include "support/TestHost.h"
 
@@ -107,6 +109,30 @@ TEST_F(SceneManagerTest, AnUnknownSceneFailsAtOnceNamingIt) {
     EXPECT_FALSE(SceneManager::Instance().HasPendingLoad());
     host.Step();
     EXPECT_EQ(host.ActiveScene().name(), "A");
+}
+
+// A scene that throws while built is taken down again and the scene before comes back; when there is none to come
+// back to, the game is asked to quit rather than left with a frozen, half-built scene.
+TEST_F(SceneManagerTest, ASceneThatThrowsWhileBuiltGivesBackTheSceneBefore) {
+    host.RegisterScene("Broken", [this](Scene& scene) {
+        scene.CreateObject("Half").AddComponent<Marker>(journal, "Broken");
+        throw std::runtime_error("An item with the same key has already been added.");
+    });
+    host.Boot("A");
+    SceneManager::Instance().LoadScene("Broken");
+    Take();
+    host.Step();
+    EXPECT_EQ(host.ActiveScene().name(), "A");
+    EXPECT_EQ(Take(), (Journal{"A:Dispose", "A:OnDestroy", "A:Awake", "A:Update"}));
+    EXPECT_EQ(host.ActiveScene().GetRootGameObjects().size(), 1u) << "nothing of the half-built scene is left";
+    EXPECT_TRUE(host.Log().Contains(LogLevel::Error, "An item with the same key"));
+    EXPECT_FALSE(Application::IsQuitRequested());
+
+    // The scene it went back to asks for the broken one again: no second way back, the game quits.
+    SceneManager::Instance().LoadScene("Broken");
+    host.Step();
+    EXPECT_EQ(SceneManager::Instance().GetActiveScene(), nullptr);
+    EXPECT_TRUE(Application::IsQuitRequested());
 }
 
 TEST_F(SceneManagerTest, EndingASceneDisposesItsContainerButNotTheProjectOne) {

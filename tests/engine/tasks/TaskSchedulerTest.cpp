@@ -114,26 +114,34 @@ TEST_F(TaskSchedulerTest, WaitUntilResumesAtTheFirstUpdateThatFindsItTrue) {
         });
         finished = true;
     }(condition, checks, done).Forget();
-    EXPECT_EQ(checks, 1);  // tested when awaited
+    EXPECT_EQ(checks, 0);  // first tested at the next update step
 
     Frame();
     Frame();
     EXPECT_FALSE(done);
-    EXPECT_EQ(checks, 3);  // once per update step
+    EXPECT_EQ(checks, 2);  // once per update step
 
     condition = true;
     Frame();
     EXPECT_TRUE(done);
-    EXPECT_EQ(checks, 4);
+    EXPECT_EQ(checks, 3);
 }
 
-TEST_F(TaskSchedulerTest, WaitUntilAlreadyTrueWaitsNoFrame) {
-    auto task = []() -> Task<int> {
-        co_await Engine::WaitUntil([] { return true; });
+TEST_F(TaskSchedulerTest, WaitUntilAlreadyTrueStillResumesAtTheNextUpdate) {
+    int checks = 0;
+    auto task = [](int& asked) -> Task<int> {
+        co_await Engine::WaitUntil([&asked] {
+            ++asked;
+            return true;
+        });
         co_return 7;
-    }();
+    }(checks);
+    EXPECT_FALSE(task.IsCompleted());
+    EXPECT_EQ(checks, 0);
+    Frame();
     ASSERT_TRUE(task.IsCompleted());
     EXPECT_EQ(task.Result(), 7);
+    EXPECT_EQ(checks, 1);
     EXPECT_EQ(TaskScheduler::Instance().PendingCount(), 0u);
 }
 

@@ -3,14 +3,10 @@
 #include "engine/tasks/TaskFixture.h"
 #include "engine/tween/Tweens.h"
 
-// The task fixture with the tweens reset too; a frame runs tasks then tweens, as the frame loop does.
+// The task fixture, whose engine services hold the tweens too; a frame runs tasks then tweens, as the frame loop
+// does.
 class TweenFixture : public TaskFixture {
 protected:
-    void TearDown() override {
-        TaskFixture::TearDown();
-        Engine::TweenManager::Instance().Reset();
-    }
-
     static void Frame(float seconds = 0.25f) {
         TaskFixture::Frame(seconds);
         Engine::TweenManager::Instance().Update();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "engine/core/BuildConfig.h"
 #include "tests/src/board/TurnFixture.h"
@@ -67,6 +68,7 @@ TEST(GameController, AResumedBoardScoresItsWorthBeforeInit) {
 
     // Before the first swipe the baseline is still 0, so an undo with nothing to undo counts the board again.
     turns.controller->Undo();
+    Testing::BoardStage::Frame();
     EXPECT_EQ(turns.board.Order(), (std::vector<std::string>{"8@0,0", "4@2,1"}));
     EXPECT_EQ(turns.score.TotalScore, 32);
     EXPECT_EQ(turns.controller->CountSteps(), -1);
@@ -158,6 +160,7 @@ TEST(GameController, AFrozenBoardEndsTheTurnWithoutStepAndForgetsTheSave) {
 
     // The continue of a failed mission: the game-over turn left the loop idle.
     turns.controller->DestroyRandom(3);
+    Testing::BoardStage::Frame();
     EXPECT_EQ(turns.board.map->Units().Count(), 1u);
     EXPECT_TRUE(turns.board.map->CanShift());
 }
@@ -180,6 +183,43 @@ TEST(GameController, SwipesDuringATurnAreDroppedAndOperationsWaitForIt) {
     EXPECT_EQ(turns.controller->CountSteps(), 0);
 }
 
+// A stroke along a screen axis raises two directions; when the first moves nothing its turn still holds the guard
+// until the next update step, so the second is dropped.
+TEST(GameController, ATurnThatMovesNothingStillDropsTheSecondDirectionOfItsStroke) {
+    Turns turns(NoSpawnSetting(3, 1));
+    turns.controller->Initialize();
+    turns.board.Place({"2 . ."});
+    turns.swipes.Swipe(GameSwipeDirection::Up);
+    turns.swipes.Swipe(GameSwipeDirection::Right);
+    turns.board.Settle();
+    for (int i = 0; i < 3; ++i) Testing::BoardStage::Frame();
+    EXPECT_EQ(turns.board.Order(), (std::vector<std::string>{"2@0,0"}));
+    EXPECT_EQ(turns.steps, 1);
+    EXPECT_EQ(turns.controller->CountSteps(), 1);
+    EXPECT_EQ(turns.controller->CountShifts(), 0);
+}
+
+// Scores too big for an int are held at its largest value, never wrapped negative (nor left to undefined overflow).
+TEST(GameController, ScoresPastTheRangeOfIntAreHeldAtItsLargestValue) {
+    constexpr int Largest = std::numeric_limits<int>::max();
+    Turns resumed(NoSpawnSetting(3, 3));
+    resumed.saved.data.DataUnits.emplace();
+    for (int i = 0; i < 6; ++i) resumed.saved.data.DataUnits->push_back(Testing::ParseUnit("16777216", {i % 3, i / 3}));
+    resumed.controller->Initialize();
+    EXPECT_EQ(resumed.board.map->GetTotalScore(), Largest);
+    EXPECT_EQ(resumed.score.TotalScore, Largest);
+
+    Turns merging(Testing::MakeSetting(2, 1, Largest));
+    merging.controller->Initialize();
+    merging.board.Place({"1073741824 1073741824"});
+    merging.Swipe(GameSwipeDirection::Right);
+    GameUnitData merged;
+    ASSERT_TRUE(merging.board.map->GetUnitByCell({1, 0}, merged));
+    EXPECT_EQ(merged.Score, Largest);
+    EXPECT_GE(merging.score.TotalScore, 0);
+    EXPECT_EQ(merging.controller->ComboMerge(), 1);
+}
+
 TEST(GameController, OperationsRecountTheScoreAgainstTheLastSwipe) {
     Turns turns(NoSpawnSetting(4, 2));
     turns.controller->Initialize();
@@ -189,6 +229,8 @@ TEST(GameController, OperationsRecountTheScoreAgainstTheLastSwipe) {
 
     GameUnitView& spawned = turns.board.views.GetGameUnitView({3, 1});
     auto destroyed = turns.controller->DestroyChoose(&spawned);
+    EXPECT_FALSE(destroyed.IsCompleted()) << "even an idle board is changed at the next update step";
+    Testing::BoardStage::Frame();
     ASSERT_TRUE(destroyed.IsCompleted());
     EXPECT_TRUE(destroyed.Result());
     EXPECT_EQ(turns.score.TotalScore, 16) << "the swipe's gain once more";
@@ -197,11 +239,13 @@ TEST(GameController, OperationsRecountTheScoreAgainstTheLastSwipe) {
 
     GameUnitView& eight = turns.board.views.GetGameUnitView({3, 0});
     auto increased = turns.controller->IncreaseBuildValue(&eight);
+    Testing::BoardStage::Frame();
     EXPECT_FALSE(increased.Result()) << "the highest unit cannot be raised";
 
     Engine::GameObject strangerObject("Stranger");
     const GameUnitView& stranger = strangerObject.AddComponent<GameUnitView>();
     auto failed = turns.controller->DestroyChoose(&stranger);
+    Testing::BoardStage::Frame();
     EXPECT_THROW(failed.Result(), std::invalid_argument);
 }
 
@@ -231,8 +275,10 @@ TEST(GameController, DestroyRandomTakesTheFirstUnitsOfMapOrderButSparesChains) {
     turns.controller->Initialize();
     turns.board.Place({"4c 2 8"});
     turns.controller->DestroyRandom(0);
+    Testing::BoardStage::Frame();
     EXPECT_EQ(turns.board.Order(), (std::vector<std::string>{"4@0,0", "8@2,0"}));
     turns.controller->DestroyRandom(3);
+    Testing::BoardStage::Frame();
     EXPECT_EQ(turns.board.map->Units().Count(), 2u) << "two units or fewer are left alone";
     EXPECT_EQ(turns.saved.saves, 0) << "operations never save";
 }

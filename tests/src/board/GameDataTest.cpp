@@ -36,7 +36,13 @@ TEST(GameData, NoBoardAndAnEmptyBoardAreWrittenAlikeButCompareApart) {
     EXPECT_EQ(nlohmann::ordered_json(none).dump(), R"({"DataUnits":[]})");
     EXPECT_EQ(nlohmann::ordered_json(empty).dump(), R"({"DataUnits":[]})");
     EXPECT_TRUE(nlohmann::ordered_json::parse(R"({"DataUnits":[]})").get<GameData>().DataUnits.has_value());
-    EXPECT_FALSE(nlohmann::ordered_json::parse("{}").get<GameData>().DataUnits.has_value());
+    // The game always writes the list: a record without one is damaged rather than read as no board.
+    for (const char* damaged :
+         {"{}", R"({"DataUnits":null})", R"({"DataUnits":"x"})", R"({"DataUnits":{}})",
+          R"({"DataUnits":[{"Score":1e300}]})", R"({"DataUnits":[{"X":2.5}]})", R"({"DataUnits":[7]})"}) {
+        SCOPED_TRACE(damaged);
+        EXPECT_THROW(nlohmann::ordered_json::parse(damaged).get<GameData>(), std::exception);
+    }
 
     EXPECT_TRUE(none == GameData{});
     EXPECT_TRUE(empty == GameData{std::vector<GameUnitData>{}});

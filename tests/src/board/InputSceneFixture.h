@@ -29,7 +29,7 @@ public:
         host.Backend().SetScreenSize(screen);
         // Joined before the first frame, as the game's window is, so that frame already has its input.
         finger = std::make_unique<TestSupport::TouchInjector>(host);
-        host.RegisterScene("GameScene", [extra](Engine::Scene& scene) {
+        host.RegisterScene("GameScene", [extra = std::move(extra)](Engine::Scene& scene) {
             scene.AddInstaller<InputServicesInstaller>();
             if (extra) extra(scene);
         });

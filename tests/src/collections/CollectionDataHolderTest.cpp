@@ -81,18 +81,17 @@ TEST_F(CollectionDataHolderTest, ARecordWithoutDefaultGainsItAndKeepsItsOtherCol
     EXPECT_EQ(holder->GetCurrentCollectionConfig().Type, CollectionType::Default);
 }
 
-TEST_F(CollectionDataHolderTest, ASavedSelectionThatNamesNoAssetStopsTheStart) {
-    Saved({"no-such-guid", std::make_shared<Items>(Items{Owned(CollectionType::Default, 2)})});
-    EXPECT_THROW(
-        {
-            try {
-                Launch();
-            } catch (const std::runtime_error& e) {
-                EXPECT_STREQ(e.what(), "Not found collection by guid: no-such-guid");
-                throw;
-            }
-        },
-        std::runtime_error);
+// A record that decodes but names a collection no asset has is damaged: the older slot comes back, and the start
+// goes on.
+TEST_F(CollectionDataHolderTest, ASavedSelectionThatNamesNoAssetFallsBackToTheOlderSlot) {
+    const Items owned{Owned(CollectionType::Default, 2), Owned(CollectionType::Holland, 16)};
+    Saved({GuidOf(CollectionType::Holland), std::make_shared<Items>(owned)});
+    Saved({"nope", std::make_shared<Items>(owned)});
+    std::unique_ptr<CollectionDataHolder> holder;
+    ASSERT_NO_THROW(holder = Launch());
+    EXPECT_EQ(holder->GetCurrentCollectionConfig().Type, CollectionType::Holland);
+    EXPECT_EQ(*holder->Data().collectionItems, owned);
+    EXPECT_GE(_log.Count("nope"), 1u);
 }
 
 TEST_F(CollectionDataHolderTest, OpeningACardOnlyEverRaisesTheOpenedValue) {

@@ -58,7 +58,9 @@ protected:
 
 TEST_F(DataHolderCrashTest, EveryRecordLoadsAfterAKillAtAnyMoment) {
     std::mt19937 random(20261227);
-    std::uniform_int_distribution<int> wait(0, 6000);
+    // Every write is synced to the disk before its rename, which takes milliseconds on a busy disk: the kills come
+    // late enough for the children to get some saves done.
+    std::uniform_int_distribution<int> wait(0, 38000);
     Loaded previous{110, 0, 0};
     for (int round = 0; round < 60; ++round) {
         SCOPED_TRACE(round);

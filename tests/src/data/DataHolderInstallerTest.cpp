@@ -1,3 +1,4 @@
+#include "engine/runtime/EngineServices.h"
 #include "src/data/DataHolderInstaller.h"
 
 #include <gtest/gtest.h>
@@ -21,18 +22,14 @@ protected:
 
 class DataHolderInstallerTest : public ::testing::Test {
 protected:
-    DataHolderInstallerTest() {
-        Engine::TaskScheduler::Instance().Reset();
-        Engine::Application::SetDataDirectory(_folder.Path());
-    }
-    ~DataHolderInstallerTest() override {
-        Engine::TaskScheduler::Instance().Reset();
-        Engine::Application::SetDataDirectory({});
-    }
+    DataHolderInstallerTest() { Engine::Application::SetDataDirectory(_folder.Path()); }
+    // The services stop before the folder goes.
+    ~DataHolderInstallerTest() override { _engine.Stop(); }
     bool Exists(const std::string& relative) const {
         return std::filesystem::exists(_folder.Path().string() + "/AppData/" + relative);
     }
 
+    Engine::EngineServices _engine;
     TempFolder _folder;
     LogCapture _log;
 };

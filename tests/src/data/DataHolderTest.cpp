@@ -111,6 +111,46 @@ TEST_F(DataHolderTest, AFailedWriteKeepsTheSlotAndIsRetried) {
     EXPECT_EQ(Make<GemDataHolder>()->Data().Amount, 7);
 }
 
+// A write that fails stays owed: the exit flush of the holder and of the registry writes it, so the next launch
+// finds the change.
+TEST_F(DataHolderTest, AFailedWriteJustBeforeQuittingIsWrittenAtExit) {
+    auto gem = Make<GemDataHolder>();
+    Step();
+    Step();
+    _store.Writer->FailWrites = true;
+    gem->Data().Amount = 7;
+    Step();
+    Step();
+    _store.Writer->FailWrites = false;
+    gem.reset();
+    Relaunch();
+    EXPECT_EQ(Make<GemDataHolder>()->Data().Amount, 7);
+}
+
+// Before a sudden end (the display gone) the registry has every owed save written at once, nothing destroyed.
+TEST_F(DataHolderTest, SavePendingWritesEverySaveStillOwed) {
+    const auto gem = Make<GemDataHolder>();
+    Step();
+    Step();
+    gem->Data().Amount = 9;
+    Registry()->SavePending();
+    EXPECT_NE(PlainText("/AppData/GemSaveData2.data").find('9'), std::string::npos);
+    EXPECT_EQ(_store.Provider->Load<Registries>().registry.at(0).backupIndex, 2);
+}
+
+// A slot that cannot even be looked at (a link to itself) is damaged, not fatal: the holder ends loaded.
+TEST_F(DataHolderTest, ASlotThatIsASymlinkLoopIsTreatedAsDamaged) {
+    const std::filesystem::path slot = _store.File("/AppData/GemSaveData0.data");
+    std::filesystem::create_directories(slot.parent_path());
+    std::filesystem::create_symlink(slot.filename(), slot);
+    std::unique_ptr<GemDataHolder> gem;
+    ASSERT_NO_THROW(gem = Make<GemDataHolder>());
+    EXPECT_EQ(gem->Data().Amount, 110);
+    std::error_code error;
+    EXPECT_FALSE(std::filesystem::is_symlink(std::filesystem::symlink_status(slot, error))) << "deleted as damaged";
+    EXPECT_TRUE(std::filesystem::exists(_store.File("/AppData/GemSaveData1.data")));
+}
+
 TEST_F(DataHolderTest, HoldersOfOneRecordShareItsUnit) {
     const auto menuBoard = Make<GameDataHolder>();
     const auto gameBoard = Make<GameDataHolder>();

@@ -1,3 +1,4 @@
+#include "engine/runtime/EngineServices.h"
 #include "src/data/DataMigrationHandler.h"
 
 #include <gtest/gtest.h>
@@ -57,17 +58,13 @@ protected:
 class DataMigrationHandlerTest : public ::testing::Test {
 protected:
     DataMigrationHandlerTest() {
-        Engine::TaskScheduler::Instance().Reset();
         Engine::Application::SetDataDirectory(_folder.Path());
         Runs().clear();
         Made() = 0;
         FailSecond() = false;
     }
-    ~DataMigrationHandlerTest() override {
-        Engine::TaskScheduler::Instance().Reset();
-        Engine::Application::SetDataDirectory({});
-        Engine::Application::ResetQuit();
-    }
+    // The services stop before the folder goes.
+    ~DataMigrationHandlerTest() override { _engine.Stop(); }
 
     template <typename Installer>
     std::shared_ptr<Engine::DiContainer> Launch() {
@@ -78,6 +75,7 @@ protected:
         return container;
     }
 
+    Engine::EngineServices _engine;
     TempFolder _folder;
     LogCapture _log;
 };
@@ -97,6 +95,24 @@ TEST_F(DataMigrationHandlerTest, RunsMarkedMigrationsFirstThenByPriorityOncePerD
     Launch<TestMigrations>();
     EXPECT_TRUE(Runs().empty());
     EXPECT_EQ(Made(), 0) << "a completed migration is not even created";
+}
+
+// A start-up object bound before the migration installer still finds every migration done.
+struct MadeAtStart {
+    MadeAtStart() { Runs().push_back("start-up object"); }
+};
+class StartUpObjects final : public Engine::IInstaller {
+public:
+    void Install(Engine::DiContainer& container) override { container.Bind<MadeAtStart>().AsSingle().NonLazy(); }
+};
+
+TEST_F(DataMigrationHandlerTest, MigrationsInstalledLastStillRunFirst) {
+    auto container = std::make_shared<Engine::DiContainer>();
+    container->Install<DataSystemInstaller>();
+    container->Install<StartUpObjects>();
+    container->Install<TestMigrations>();
+    container->Build();
+    EXPECT_EQ(Runs(), (std::vector<std::string>{"FirstPass", "Early", "Late", "start-up object"}));
 }
 
 TEST_F(DataMigrationHandlerTest, WithoutMigrationsNothingIsWrittenOnceTheStatusesExist) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "SaveTestSupport.h"
+#include "engine/runtime/EngineServices.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "src/data/DataHolder.h"
 #include "src/data/Registries.h"
@@ -41,8 +42,6 @@ using GameDataHolder = Core::Data::DataHolder<GameData>;
 // A folder of save files, the registry over it, and the frame loop's update step.
 class HolderFixture : public ::testing::Test {
 protected:
-    HolderFixture() { Engine::TaskScheduler::Instance().Reset(); }
-    ~HolderFixture() override { Engine::TaskScheduler::Instance().Reset(); }
 
     static void Step() { Engine::TaskScheduler::Instance().Update(); }
 
@@ -72,6 +71,7 @@ protected:
         return count;
     }
 
+    Engine::EngineServices _engine;  // the scheduler that runs the scheduled saves, fresh for each test
     TempFolder _folder;
     Store _store{_folder.Path()};
     LogCapture _log;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 
 #include "SaveTestSupport.h"
@@ -23,6 +24,15 @@ struct Outer {
     struct Nested {};
 };
 
+template <typename T>
+struct Box {
+    struct Inner {};
+};
+template <typename A, typename B>
+struct Pair {};
+template <int N>
+struct Sized {};
+
 class LocalDataProviderTest : public ::testing::Test {
 protected:
     SaveTest::TempFolder _folder;
@@ -40,6 +50,25 @@ TEST_F(LocalDataProviderTest, NamesFilesAfterTypeSlotAndFolder) {
     EXPECT_EQ(TypeExtensions::FormattedName<std::vector<int>>(), "List[Int32]");
     EXPECT_EQ((TypeExtensions::FormattedName<std::map<std::string, std::vector<int>>>()),
               "Dictionary[String,List[Int32]]");
+}
+
+// Two records of one class template must not share a file, a registry unit or a migration status.
+TEST_F(LocalDataProviderTest, TemplateRecordsNameTheirArguments) {
+    EXPECT_EQ(TypeExtensions::FormattedName<Box<GemSaveData>>(), "Box[GemSaveData]");
+    EXPECT_EQ(TypeExtensions::FormattedName<Box<int>>(), "Box[Int32]");
+    EXPECT_EQ((TypeExtensions::FormattedName<Pair<GemSaveData, std::vector<int>>>()), "Pair[GemSaveData,List[Int32]]");
+    EXPECT_EQ(TypeExtensions::FormattedName<Sized<3>>(), "Sized[3]");
+    EXPECT_EQ(TypeExtensions::FormattedName<Box<int>::Inner>(), "Inner");
+    EXPECT_EQ(Provider().GetPath<Box<GemSaveData>>("0"), "/AppData/Box[GemSaveData]0.data");
+}
+
+// The side file of a write cut short by a crash is removed when the store starts; the real files stay.
+TEST_F(LocalDataProviderTest, AStaleSideFileIsRemovedAtStart) {
+    ASSERT_TRUE(Provider().Save(GemSaveData{5}, PathType::Persistent, "1"));
+    std::ofstream(_store.File("/AppData/GemSaveData2.data.tmp")) << "half a save";
+    const LocalDataProvider restarted(_store.Writer, _store.Parser);
+    EXPECT_FALSE(std::filesystem::exists(_store.File("/AppData/GemSaveData2.data.tmp")));
+    EXPECT_TRUE(std::filesystem::exists(_store.File("/AppData/GemSaveData1.data")));
 }
 
 TEST_F(LocalDataProviderTest, SaveCreatesTheFolderAndReplacesTheWholeFile) {

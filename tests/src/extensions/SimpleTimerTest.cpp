@@ -1,3 +1,4 @@
+#include "engine/runtime/EngineServices.h"
 #include "src/extensions/SimpleTimer.h"
 
 #include <gtest/gtest.h>
@@ -13,11 +14,7 @@ using Engine::Time;
 
 class SimpleTimerTest : public ::testing::Test {
 protected:
-    void SetUp() override { Time::Reset(); }
-    void TearDown() override {
-        TaskScheduler::Instance().Reset();
-        Time::Reset();
-    }
+    Engine::EngineServices _engine;
     static void Frame(float seconds) {
         Time::Advance(seconds);
         TaskScheduler::Instance().Update();

@@ -11,12 +11,14 @@
 namespace Core::Audio {
 namespace {
 
+// Effects and tracks go through their own loaders (tracks are streamed, effects decoded).
 TEST(AudioData, TheAssetCoversEverySoundAndBothThemes) {
     std::ifstream file(std::filesystem::path(Engine::BuildConfig::SourceDir) / "assets/AudioData.json");
     ASSERT_TRUE(file);
-    const AudioData data = AudioData::FromJson(nlohmann::ordered_json::parse(file), [](const std::string& name) {
-        return std::make_shared<Engine::AudioClip>(name, 1.0);
-    });
+    const AudioData data = AudioData::FromJson(
+        nlohmann::ordered_json::parse(file),
+        [](const std::string& name) { return std::make_shared<Engine::AudioClip>(name, 1.0); },
+        [](const std::string& name) { return std::make_shared<Engine::AudioClip>("track " + name, 1.0); });
     std::set<int> sounds;
     for (const SoundClip& clip : data.soundClips) {
         EXPECT_FALSE(clip.audioClip.empty()) << static_cast<int>(clip.sound);
@@ -28,7 +30,7 @@ TEST(AudioData, TheAssetCoversEverySoundAndBothThemes) {
     ASSERT_EQ(data.theme.size(), 2u);
     for (const ThemeClip& theme : data.theme) EXPECT_GE(theme.audioClip.size(), 2u);
     EXPECT_EQ(data.soundClips[0].audioClip[0]->Name(), "sounds/UnitMerge.wav");
-    EXPECT_EQ(data.theme[0].audioClip[0]->Name(), "music/ClassicGameBackgroundTheme/0.wav");
+    EXPECT_EQ(data.theme[0].audioClip[0]->Name(), "track music/ClassicGameBackgroundTheme/0.wav");
 }
 
 TEST(AudioData, AClipThatDoesNotLoadKeepsItsPlaceEmpty) {

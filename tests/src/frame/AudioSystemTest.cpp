@@ -106,5 +106,24 @@ TEST(AudioSystem, ATrackThatDidNotLoadPlaysNothingAndStartsNoWatcher) {
     EXPECT_EQ(s.sounds->PlayingOneShots(), 0);
 }
 
+// Tracks that end at once (zero length, or no free channel) move the playlist on one track per update step instead of
+// recursing until the stack runs out; one watcher at a time.
+TEST(AudioSystem, TracksThatCannotStartMoveOnOneStepAtATime) {
+    Speakers s;
+    AudioData data;
+    data.theme.push_back({Theme::ClassicGameBackgroundTheme, {Clip("z0", 0.0), Clip("z1", 0.0), Clip("z2", 0.0)}});
+    s.audio->SetEditorFields(std::move(data), s.sounds, s.music);
+    s.audio->PlayMusic(Theme::ClassicGameBackgroundTheme);
+    ASSERT_FALSE(s.music->isPlaying());
+    std::vector<std::string> heard{s.Track()};
+    for (int frame = 0; frame < 4; ++frame) {
+        Testing::PrefsFolder::Frame(0.1f);
+        heard.push_back(s.Track());
+        EXPECT_LE(Engine::TaskScheduler::Instance().PendingCount(), 1u);
+    }
+    // The first watcher looks at once and skips z0; every later one waits a step first.
+    EXPECT_EQ(heard, (std::vector<std::string>{"z1", "z2", "z0", "z1", "z2"}));
+}
+
 }  // namespace
 }  // namespace Core::Audio

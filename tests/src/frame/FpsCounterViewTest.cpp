@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
@@ -20,7 +22,7 @@ protected:
         host.Boot("Dev");
         return counter;
     }
-    void Seconds(double seconds) { host.StepFrames(static_cast<int>(seconds * 60 + 0.5)); }
+    void Seconds(double seconds) { host.StepFrames(static_cast<int>(std::lround(seconds * 60))); }
 
     Engine::Testing::TestHost host;
     Engine::WeakRef<FpsCounterView> counter;

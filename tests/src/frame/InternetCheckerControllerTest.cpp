@@ -38,11 +38,11 @@ public:
 class InternetCheckerControllerTest : public ::testing::Test {
 protected:
     InternetCheckerControllerTest() {
-        onStatus = checker.OnInternetStatusChange.Subscribe([this](bool online) { statuses.push_back(online); });
-        onTimeOut = checker.OnNoInternetTimeOutEvent.Subscribe([this] {
+        listening.push_back(checker.OnInternetStatusChange.Subscribe([this](bool online) { statuses.push_back(online); }));
+        listening.push_back(checker.OnNoInternetTimeOutEvent.Subscribe([this] {
             ++timeOuts;
             flagAtTimeOut = checker.IsNoInternetTimeOut();
-        });
+        }));
     }
 
     void Seconds(double seconds) {
@@ -60,8 +60,7 @@ protected:
     InternetCheckerController checker{client, "https://probe.example/generate_204"};
     std::vector<bool> statuses;
     int timeOuts = 0;
-    Engine::ScopedSubscription onStatus;
-    Engine::ScopedSubscription onTimeOut;
+    std::vector<Engine::ScopedSubscription> listening;
     bool flagAtTimeOut = true;
 };
 

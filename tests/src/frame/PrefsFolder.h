@@ -7,24 +7,20 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/PlayerPrefs.h"
+#include "engine/runtime/EngineServices.h"
 #include "engine/tasks/TaskScheduler.h"
 
 namespace Core::Testing {
 
-// A private preferences folder and a clean frame clock and scheduler for one test.
+// A private preferences folder and the engine's services (a clean frame clock and scheduler) for one test.
 class PrefsFolder {
 public:
     PrefsFolder() : _folder(std::filesystem::temp_directory_path() / ("app-test-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(_folder);
         Engine::Application::SetDataDirectory(_folder);
-        Engine::PlayerPrefs::Discard();
-        Engine::Time::Reset();
-        Engine::TaskScheduler::Instance().Reset();
     }
     ~PrefsFolder() {
-        Engine::TaskScheduler::Instance().Reset();
-        Engine::PlayerPrefs::Discard();
+        _engine.Stop();
         std::filesystem::remove_all(_folder);
     }
     PrefsFolder(const PrefsFolder&) = delete;
@@ -36,6 +32,7 @@ public:
     }
 
 private:
+    Engine::EngineServices _engine;
     std::filesystem::path _folder;
 };
 

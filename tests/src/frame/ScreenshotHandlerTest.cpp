@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/backend/sdl/SdlImages.h"
 #include "engine/core/Color.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
@@ -16,13 +17,15 @@ namespace {
 class ScreenshotHandlerTest : public ::testing::Test {
 protected:
     ScreenshotHandlerTest() {
+        // Pictures of the frame are drawn by the backend's renderer, as in the game.
+        Engine::SdlImages::InstallGraphics();
         host.RegisterScene("Dev", [this](Engine::Scene& scene) {
             Engine::GameObject& object = scene.CreateObject("Camera");
             object.transform().SetPosition({0, 0, -10});
             object.AddComponent<Engine::Camera>().backgroundColor = Engine::Color::FromRgba8(200, 40, 40);
             handler = &object.AddComponent<ScreenshotHandler>();
             handler->Constructor(orientationChange);
-            onScreenshot = handler->OnScreenshot.Subscribe([this](const Engine::Texture& picture) {
+            capturing = handler->OnScreenshot.Subscribe([this](const Engine::Texture& picture) {
                 captured = {picture.Width(), picture.Height()};
                 centre = picture.GetStraight(picture.Width() / 2, picture.Height() / 2);
             });
@@ -33,7 +36,7 @@ protected:
     Engine::Event<> orientationChange;  // the orientation manager's, which outlives the scene's objects
     Engine::Testing::TestHost host;
     ScreenshotHandler* handler = nullptr;
-    Engine::ScopedSubscription onScreenshot;
+    Engine::ScopedSubscription capturing;
     Engine::Vector2Int captured{};
     Engine::Color centre{};
 };

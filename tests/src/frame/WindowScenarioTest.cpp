@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/Canvas.h"
+#include "engine/runtime/EngineServices.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/src/frame/WindowTestScene.h"
@@ -123,7 +124,7 @@ TEST_F(WindowScenarioTest, TheSceneEndGivesBackThePausesOfItsWindowsOpenOrHidden
 }
 
 TEST(TimeManager, ReleasingMorePausesThanTakenKeepsTheCountAtZero) {
-    Engine::Time::Reset();
+    const Engine::EngineServices engine;
     TimeManager pauses;
     pauses.UnPause();
     EXPECT_EQ(pauses.AmountCallPause(), 0);
@@ -137,7 +138,6 @@ TEST(TimeManager, ReleasingMorePausesThanTakenKeepsTheCountAtZero) {
     EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
     pauses.Pause();
     EXPECT_EQ(pauses.AmountCallPause(), 1) << "no debt is carried from the extra releases";
-    Engine::Time::Reset();
 }
 
 }  // namespace

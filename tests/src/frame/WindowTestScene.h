@@ -56,7 +56,7 @@ std::shared_ptr<const Engine::Template> WindowTemplate(const char* name, WindowT
 // A headless game whose "Ui" scene has a window service over the given templates.
 class WindowHost {
 public:
-    explicit WindowHost(WindowScenario::WindowPool pool) {
+    explicit WindowHost(const WindowScenario::WindowPool& pool) {
         host.ProjectContainer().Bind<TimeManager>().AsSingle();
         host.RegisterScene("Ui", [pool](Engine::Scene& scene) { scene.AddInstaller<WindowInstaller>(pool); });
         host.RegisterScene("Other", [](Engine::Scene&) {});

@@ -12,12 +12,12 @@ namespace {
 class GemDataHolderTest : public SaveTest::HolderFixture {
 protected:
     GemDataHolderTest() {
-        _onBalance = _wallet->UpdateGemBalance.Subscribe([this](int balance) { _told.push_back(balance); });
+        _listening = _wallet->UpdateGemBalance.Subscribe([this](int balance) { _told.push_back(balance); });
     }
 
     std::unique_ptr<GemDataHolder> _wallet = Make<GemDataHolder>();
     std::vector<int> _told;
-    Engine::ScopedSubscription _onBalance;
+    Engine::ScopedSubscription _listening;
 };
 
 TEST_F(GemDataHolderTest, ANewPlayerHas110GemsSavedAsAmount) {

@@ -1,0 +1,15 @@
+#include "engine/services/ads/BannerView.h"
+
+namespace Engine::Ads {
+
+BannerView::BannerView(std::string adUnitId, AdSize size, AdPosition position)
+    : NetworkAd(AdFormat::Banner, std::move(adUnitId)), _size(size), _anchor(position) {}
+
+BannerView::BannerView(std::string adUnitId, AdSize size, int x, int y)
+    : NetworkAd(AdFormat::Banner, std::move(adUnitId)), _size(size), _position{x, y} {}
+
+void BannerView::LoadAd(const AdRequest&) {
+    LoadRaisingEvents(*this);
+}
+
+}  // namespace Engine::Ads
