@@ -138,11 +138,20 @@ void SdlRenderer::Add(const DrawCommand& c) {
     const SDL_Color color{Byte(c.color.r * k), Byte(c.color.g * k), Byte(c.color.b * k), Byte(a)};
     const float u0 = source.x / width, v0 = source.y / height;
     const float u1 = (source.x + source.width) / width, v1 = (source.y + source.height) / height;
-    const Vector2 o = c.quad.origin, x = c.quad.axisX, y = c.quad.axisY;
+    Vector2 o = c.quad.origin, x = c.quad.axisX, y = c.quad.axisY;
     // SDL's software renderer blits a quad whose corners make an upright rectangle as a plain copy, keeping only the
     // corners' source rectangle: right for an upright picture, wrong for a mirrored or quarter-turned one. Those get
     // a corner moved by a hair, too little to change a pixel, so they are drawn as the triangles they are.
     const bool upright = x.y == 0.0f && y.x == 0.0f && x.x > 0.0f && y.y > 0.0f;
+    if (upright) {
+        // The copy takes whole pixels, rounding its position and its size apart, so two pieces that meet at a
+        // fraction (the slices of a panel) could leave a one-pixel gap between them. Edges rounded here meet.
+        const Vector2 end{std::round(o.x + x.x), std::round(o.y + y.y)};
+        o = {std::round(o.x), std::round(o.y)};
+        x = {end.x - o.x, 0.0f};
+        y = {0.0f, end.y - o.y};
+        if (x.x <= 0.0f || y.y <= 0.0f) return;
+    }
     const float hair = _premultiplied || upright ? 0.0f : 1.0f / 1024.0f;
     const int first = static_cast<int>(_vertices.size());
     _vertices.push_back({{o.x, o.y}, color, {u0, v0}});
