@@ -32,11 +32,11 @@ protected:
 };
 
 TEST_F(AnalyticsRecorderTest, ReadsBackEveryKindOfEventAsRecorded) {
+    const std::int64_t before = NowMs();
     AnalyticsEvent progression = AnalyticsEvent::Progression(ProgressionStatus::Complete, {"Missions", "3"});
     progression.fields = {{"Steps", std::int64_t{4}}, {"Rate", 0.25}, {"Won", true}, {"Note", std::string("ü:\"x\"")}};
     AnalyticsEvent failed = AnalyticsEvent::Progression(ProgressionStatus::Fail, {"Missions", "3", "Duration"});
     failed.value = std::int64_t{40};
-    const std::int64_t before = NowMs();
     const std::vector<AnalyticsEvent> sent{AnalyticsEvent::Design("Show:Window:ShopWindow"),
                                            AnalyticsEvent::Design("Use:Booster:Undo", 2.0), progression, failed};
     const std::int64_t after = NowMs();
