@@ -100,31 +100,35 @@ void AnalyticsRecorder::Run() {
 }
 
 std::optional<std::string> AnalyticsRecorder::Write(const std::vector<AnalyticsEvent>& batch) {
-    // A file trimmed only down to its limit would be rewritten by every later event; a quarter is left free.
-    const std::size_t trimmedBytes = _limits.maxFileBytes / 4 * 3;
     std::string lines;
     for (const AnalyticsEvent& event : batch) {
         const std::string line = event.ToJsonLine();
-        if (line.size() + 1 > trimmedBytes) continue;  // could never be kept
+        if (line.size() + 1 > TrimmedBytes()) continue;  // could never be kept
         lines += line;
         lines += '\n';
     }
     if (lines.empty()) return std::nullopt;
-
-    if (!_fileBytes) {
-        std::error_code error;
-        const std::uintmax_t size = std::filesystem::file_size(_file, error);
-        _fileBytes = error ? 0 : size;
-        _lastLineOpen = false;
-        if (*_fileBytes > 0) {
-            std::ifstream in(_file, std::ios::binary);
-            char last = '\n';
-            in.seekg(-1, std::ios::end);
-            _lastLineOpen = in.get(last) && last != '\n';
-        }
-    }
+    if (!_fileBytes) MeasureFile();
     if (*_fileBytes + 1 + lines.size() > _limits.maxFileBytes) return Rewrite(lines);
     return Append(lines);
+}
+
+// A file trimmed only down to its limit would be rewritten by every later event; a quarter is left free.
+std::size_t AnalyticsRecorder::TrimmedBytes() const {
+    return _limits.maxFileBytes / 4 * 3;
+}
+
+void AnalyticsRecorder::MeasureFile() {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(_file, error);
+    _fileBytes = error ? 0 : size;
+    _lastLineOpen = false;
+    if (*_fileBytes > 0) {
+        std::ifstream in(_file, std::ios::binary);
+        char last = '\n';
+        in.seekg(-1, std::ios::end);
+        _lastLineOpen = in.get(last) && last != '\n';
+    }
 }
 
 std::optional<std::string> AnalyticsRecorder::Append(const std::string& lines) {
@@ -142,7 +146,7 @@ std::optional<std::string> AnalyticsRecorder::Append(const std::string& lines) {
 }
 
 std::optional<std::string> AnalyticsRecorder::Rewrite(const std::string& lines) {
-    const std::size_t trimmedBytes = _limits.maxFileBytes / 4 * 3;
+    const std::size_t trimmedBytes = TrimmedBytes();
     // Only the tail of the old file can survive the trim, so no more than that is read.
     std::string content;
     if (std::ifstream in(_file, std::ios::binary); in) {

@@ -45,6 +45,8 @@ private:
     void Run();
     // On the recorder's thread; the reason when the batch could not be written.
     std::optional<std::string> Write(const std::vector<AnalyticsEvent>& batch);
+    std::size_t TrimmedBytes() const;
+    void MeasureFile();
     std::optional<std::string> Append(const std::string& lines);
     std::optional<std::string> Rewrite(const std::string& lines);
     void NoteTroubleLocked(std::string reason);
