@@ -22,6 +22,7 @@
 #include "engine/scene/DestroyQueue.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/ads/AdNetwork.h"
+#include "engine/services/analytics/GameAnalytics.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tween/TweenManager.h"
 
@@ -47,6 +48,8 @@ constexpr Service Services[] = {
          Application::SetDataDirectory({});
      }},
     // The program saves its preferences in its own shut-down; what is left in memory here is dropped.
+    // Its last events are written into the data folder before that folder is let go.
+    {"analytics", [] { Analytics::GameAnalytics::Shutdown(); }, [] { Analytics::GameAnalytics::Shutdown(); }},
     {"player prefs", [] { PlayerPrefs::Discard(); }, [] { PlayerPrefs::Discard(); }},
     {"resources", [] { Resources::SetExtraFolder(std::nullopt); }, [] { Resources::SetExtraFolder(std::nullopt); }},
     {"screen", [] { Screen::Reset(); }, [] { Screen::Reset(); }},
