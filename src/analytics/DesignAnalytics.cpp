@@ -4,9 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/analytics/GameAnalytics.h"
-#include "src/frame/WindowType.h"
 #include "src/board/BoosterType.h"
 #include "src/collections/CollectionType.h"
+#include "src/frame/WindowType.h"
 
 namespace Analytics {
 namespace {

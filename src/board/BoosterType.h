@@ -4,7 +4,14 @@
 
 namespace Core::Game {
 
-enum class BoosterType : int { None = 0, Undo = 1, Increase = 2, DestroyChoose = 3, DestroyRandom = 4, RandomPlacing = 5 };
+enum class BoosterType : int {
+    None = 0,
+    Undo = 1,
+    Increase = 2,
+    DestroyChoose = 3,
+    DestroyRandom = 4,
+    RandomPlacing = 5
+};
 
 // The member name; the integer as text for a value with no member.
 inline std::string BoosterTypeName(BoosterType type) {

@@ -1,8 +1,8 @@
 #include "src/composition/InitSceneInstaller.h"
 
 #include "engine/di/DiContainer.h"
-#include "src/frame/ConfigHolder.h"
 #include "src/composition/InitSceneLoader.h"
+#include "src/frame/ConfigHolder.h"
 #include "src/frame/SceneProvider.h"
 
 namespace DI {

@@ -12,13 +12,15 @@ namespace Core {
 
 InitSceneLoader::InitSceneLoader(SceneProvider& sceneProvider, ConfigSystem::IConfigHolder& configHolder,
                                  ServicesInitialization initializeServices)
-    : _sceneProvider(sceneProvider),
-      _configHolder(configHolder),
-      _initializeServices(std::move(initializeServices)) {}
+    : _sceneProvider(sceneProvider), _configHolder(configHolder), _initializeServices(std::move(initializeServices)) {}
 
-InitSceneLoader::~InitSceneLoader() { _lifetime.Cancel(); }
+InitSceneLoader::~InitSceneLoader() {
+    _lifetime.Cancel();
+}
 
-void InitSceneLoader::Initialize() { LoadSequence().Forget(); }
+void InitSceneLoader::Initialize() {
+    LoadSequence().Forget();
+}
 
 Engine::Task<void> InitSceneLoader::LoadSequence() {
     const Engine::CancellationToken token = _lifetime.Token();

@@ -2,17 +2,17 @@
 
 #include "engine/di/DiContainer.h"
 #include "engine/platform/CurlWebRequestClient.h"
+#include "src/board/GameSettingHolder.h"
+#include "src/composition/DataHolderProjectInstaller.h"
+#include "src/data/DataSystemInstaller.h"
+#include "src/frame/ApplicationSettingManager.h"
 #include "src/frame/AudioClipCache.h"
+#include "src/frame/ConfigHolder.h"
+#include "src/frame/HapticVibrationSystem.h"
 #include "src/frame/InternetCheckerController.h"
 #include "src/frame/InternetCheckerSettings.h"
-#include "src/frame/TimeManager.h"
-#include "src/frame/ApplicationSettingManager.h"
-#include "src/frame/ConfigHolder.h"
-#include "src/composition/DataHolderProjectInstaller.h"
-#include "src/frame/HapticVibrationSystem.h"
 #include "src/frame/SceneProvider.h"
-#include "src/data/DataSystemInstaller.h"
-#include "src/board/GameSettingHolder.h"
+#include "src/frame/TimeManager.h"
 
 namespace DI {
 

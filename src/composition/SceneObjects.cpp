@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/di/DiContainer.h"
 #include "engine/core/JsonUtility.h"
+#include "engine/di/DiContainer.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/RectTransform.h"
@@ -46,11 +46,10 @@ Audio::AudioSystem& SceneObjects::CreateAudio(Engine::Scene& scene) {
     auto& music = object.AddComponent<Engine::AudioSource>();
     auto& audio = object.AddComponent<Audio::AudioSystem>();
     const auto json = Engine::JsonUtility::Parse(Engine::Resources::LoadText("AudioData.json"));
-    audio.SetEditorFields(
-        Audio::AudioData::FromJson(
-            json, [&clips](const std::string& file) { return clips.Get(file); },
-            [&clips](const std::string& file) { return clips.GetMusic(file); }),
-        &sounds, &music);
+    audio.SetEditorFields(Audio::AudioData::FromJson(
+                              json, [&clips](const std::string& file) { return clips.Get(file); },
+                              [&clips](const std::string& file) { return clips.GetMusic(file); }),
+                          &sounds, &music);
     object.AddComponent<InjectHook>([&audio](Engine::DiContainer& container) {
         audio.Constructor(*container.ResolveLongLived<ApplicationSettingManager>());
     });

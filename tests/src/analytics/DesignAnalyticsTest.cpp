@@ -6,9 +6,9 @@
 
 #include "engine/services/analytics/GameAnalytics.h"
 #include "src/analytics/DesignAnalytics.h"
-#include "src/frame/WindowType.h"
 #include "src/board/BoosterType.h"
 #include "src/collections/CollectionType.h"
+#include "src/frame/WindowType.h"
 #include "support/AnalyticsHost.h"
 
 namespace Analytics {

@@ -5,8 +5,8 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/tasks/Tasks.h"
-#include "src/frame/IConfigHolder.h"
 #include "src/composition/InitSceneLoader.h"
+#include "src/frame/IConfigHolder.h"
 #include "src/frame/SceneProvider.h"
 #include "support/TestHost.h"
 

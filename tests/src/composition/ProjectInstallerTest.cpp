@@ -2,15 +2,15 @@
 
 #include <filesystem>
 
-#include "src/frame/ConfigHolder.h"
-#include "src/frame/InternetCheckerController.h"
-#include "src/frame/TimeManager.h"
-#include "src/meta/GemDataHolder.h"
-#include "src/frame/HapticVibrationSystem.h"
-#include "src/composition/ProjectContext.h"
-#include "src/frame/SceneProvider.h"
 #include "src/board/GameSettingHolder.h"
 #include "src/collections/CollectionDataHolder.h"
+#include "src/composition/ProjectContext.h"
+#include "src/frame/ConfigHolder.h"
+#include "src/frame/HapticVibrationSystem.h"
+#include "src/frame/InternetCheckerController.h"
+#include "src/frame/SceneProvider.h"
+#include "src/frame/TimeManager.h"
+#include "src/meta/GemDataHolder.h"
 #include "support/OfflineProbe.h"
 #include "support/TestHost.h"
 
