@@ -30,7 +30,9 @@ protected:
     void Update() override {}
 };
 
-Task<void> WaitLong(CancellationToken token) { co_await Delay(100'000'000, DelayType::Game, token); }
+Task<void> WaitLong(CancellationToken token) {
+    co_await Delay(100'000'000, DelayType::Game, token);
+}
 
 // A loop over a freshly loaded scene; everything goes again when it ends.
 class FrameRun {

@@ -12,7 +12,9 @@ using Clock = std::chrono::steady_clock;
 
 double emptyUpdateNs = 0.0;
 
-Engine::Task<> WaitLong() { co_await Engine::Delay(3'600'000, Engine::DelayType::Game); }
+Engine::Task<> WaitLong() {
+    co_await Engine::Delay(3'600'000, Engine::DelayType::Game);
+}
 
 double NsPerIteration(Clock::duration elapsed, benchmark::IterationCount iterations) {
     return std::chrono::duration<double, std::nano>(elapsed).count() / static_cast<double>(iterations);

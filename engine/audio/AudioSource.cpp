@@ -12,7 +12,9 @@ AudioSource::~AudioSource() {
     for (const OneShot& shot : _oneShots) device.Stop(shot.voice);
 }
 
-float AudioSource::Effective(float scale) const { return _mute ? 0.0f : std::clamp(_volume * scale, 0.0f, 1.0f); }
+float AudioSource::Effective(float scale) const {
+    return _mute ? 0.0f : std::clamp(_volume * scale, 0.0f, 1.0f);
+}
 
 void AudioSource::ApplyVolume() {
     IAudioDevice& device = AudioDevice::Current();
@@ -41,7 +43,9 @@ void AudioSource::Stop() {
     _voice = NoVoice;
 }
 
-bool AudioSource::isPlaying() const { return _voice != NoVoice && AudioDevice::Current().IsPlaying(_voice); }
+bool AudioSource::isPlaying() const {
+    return _voice != NoVoice && AudioDevice::Current().IsPlaying(_voice);
+}
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
     if (!oneShot) return;

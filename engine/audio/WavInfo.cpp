@@ -6,8 +6,12 @@
 
 namespace Engine {
 namespace {
-std::uint32_t U32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t{p[3]} << 24); }
-std::uint16_t U16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint32_t U32(const unsigned char* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t{p[3]} << 24);
+}
+std::uint16_t U16(const unsigned char* p) {
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
 }  // namespace
 
 double WavInfo::LengthSeconds() const {
@@ -45,7 +49,8 @@ std::optional<WavInfo> WavInfo::Read(const std::string& path) {
             info.dataBytes = size;
             return info;
         } else {
-            in.seekg(static_cast<std::streamoff>(size) + static_cast<std::streamoff>(size & 1u), std::ios::cur);  // chunks are word aligned
+            in.seekg(static_cast<std::streamoff>(size) + static_cast<std::streamoff>(size & 1u),
+                     std::ios::cur);  // chunks are word aligned
         }
     }
     return std::nullopt;

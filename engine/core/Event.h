@@ -106,8 +106,8 @@ private:
         }
 
         std::size_t Count() const {
-            return static_cast<std::size_t>(
-                std::count_if(_entries.begin(), _entries.end(), [](const Entry& entry) { return entry.removedAt == 0; }));
+            return static_cast<std::size_t>(std::count_if(_entries.begin(), _entries.end(),
+                                                          [](const Entry& entry) { return entry.removedAt == 0; }));
         }
 
         template <typename... Passed>

@@ -20,6 +20,8 @@ constexpr JsonField<Record, Member> Field(const char* name, Member Record::*memb
 //     static constexpr auto JsonFields() { return std::tuple{Engine::Field("Amount", &GemSaveData::Amount)}; }
 // Private fields may be listed too, since the function lives inside the class.
 template <typename T>
-concept JsonRecord = requires { T::JsonFields(); };
+concept JsonRecord = requires {
+    T::JsonFields();
+};
 
 }  // namespace Engine

@@ -111,11 +111,8 @@ public:
         } else if constexpr (JsonRecord<T>) {
             if (in.is_null()) return;
             if (!in.is_object()) throw std::runtime_error("JSON value is not an object");
-            std::apply(
-                [&](const auto&... field) {
-                    (ReadKey(in, field.name, value.*(field.member)), ...);
-                },
-                T::JsonFields());
+            std::apply([&](const auto&... field) { (ReadKey(in, field.name, value.*(field.member)), ...); },
+                       T::JsonFields());
         } else {
             in.get_to(value);  // bool, or a type with its own from_json
         }

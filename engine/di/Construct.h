@@ -75,7 +75,7 @@ std::shared_ptr<X> DiParameter<std::shared_ptr<X>>::Get(DiContainer& container, 
 
 template <typename X>
 std::vector<std::shared_ptr<X>> DiParameter<std::vector<std::shared_ptr<X>>>::Get(DiContainer& container,
-                                                                                 BindArguments& arguments) {
+                                                                                  BindArguments& arguments) {
     if (auto* value = arguments.Find<std::vector<std::shared_ptr<X>>>()) return *value;
     return container.ResolveAll<X>();
 }

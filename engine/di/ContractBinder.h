@@ -22,7 +22,8 @@ public:
 
     template <typename Impl>
     ConcreteBinder<Impl> To() {
-        static_assert((std::is_base_of_v<Contracts, Impl> && ...), "the implementation must derive from every contract");
+        static_assert((std::is_base_of_v<Contracts, Impl> && ...),
+                      "the implementation must derive from every contract");
         _binding->implementation = typeid(Impl);
         _binding->casts = {&DiCastTo<Impl, Contracts>...};
         _binding->create = nullptr;

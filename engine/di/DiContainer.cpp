@@ -38,7 +38,9 @@ bool HasRole(const DiBinding& binding) {
 
 DiContainer::DiContainer(std::shared_ptr<DiContainer> parent) : _parent(std::move(parent)) {}
 
-DiContainer::~DiContainer() { ReleaseObjects(); }
+DiContainer::~DiContainer() {
+    ReleaseObjects();
+}
 
 std::string DiContainer::TypeName(std::type_index type) {
     int status = 0;

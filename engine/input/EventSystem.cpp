@@ -6,10 +6,10 @@
 
 #include "engine/input/Collider2D.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/PointerEvents.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/UiLayout.h"
@@ -64,7 +64,9 @@ std::unordered_map<std::int64_t, EventSystem::Press>& EventSystem::Presses() {
     return presses;
 }
 
-void EventSystem::Reset() { Presses().clear(); }
+void EventSystem::Reset() {
+    Presses().clear();
+}
 
 EventSystem::Hit EventSystem::HitTest(Vector2 screenPoint) {
     const Vector2Int screen = Screen::size();

@@ -7,13 +7,20 @@ namespace Engine {
 
 const char* DeviceOrientationName(DeviceOrientation orientation) {
     switch (orientation) {
-        case DeviceOrientation::Unknown: return "Unknown";
-        case DeviceOrientation::Portrait: return "Portrait";
-        case DeviceOrientation::PortraitUpsideDown: return "PortraitUpsideDown";
-        case DeviceOrientation::LandscapeLeft: return "LandscapeLeft";
-        case DeviceOrientation::LandscapeRight: return "LandscapeRight";
-        case DeviceOrientation::FaceUp: return "FaceUp";
-        case DeviceOrientation::FaceDown: return "FaceDown";
+        case DeviceOrientation::Unknown:
+            return "Unknown";
+        case DeviceOrientation::Portrait:
+            return "Portrait";
+        case DeviceOrientation::PortraitUpsideDown:
+            return "PortraitUpsideDown";
+        case DeviceOrientation::LandscapeLeft:
+            return "LandscapeLeft";
+        case DeviceOrientation::LandscapeRight:
+            return "LandscapeRight";
+        case DeviceOrientation::FaceUp:
+            return "FaceUp";
+        case DeviceOrientation::FaceDown:
+            return "FaceDown";
     }
     return "Unknown";
 }
@@ -23,7 +30,9 @@ Input::Data& Input::State() {
     return data;
 }
 
-void Input::Reset() { State() = Data{}; }
+void Input::Reset() {
+    State() = Data{};
+}
 
 Touch* Input::Find(std::int64_t pointerId) {
     auto& list = State().touches;
@@ -34,7 +43,8 @@ Touch* Input::Find(std::int64_t pointerId) {
 void Input::BeginFrame(const PlatformEvents& events, Vector2Int screenSize) {
     Data& s = State();
     s.screenSize = screenSize;
-    std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(s.touches,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
 
     std::vector<Vector2> start;
     start.reserve(s.touches.size());

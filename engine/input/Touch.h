@@ -13,7 +13,7 @@ struct Touch {
     std::int64_t fingerId = 0;
     TouchPhase phase = TouchPhase::Began;
     Vector2 position;
-    Vector2 delta;  // movement since the previous frame
+    Vector2 delta;        // movement since the previous frame
     Vector2 rawPosition;  // where it went down
 };
 

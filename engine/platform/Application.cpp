@@ -30,7 +30,8 @@ std::filesystem::path Home() {
 
 // An XDG variable counts only when it holds an absolute path, as the XDG rules say.
 std::filesystem::path XdgFolder(const char* variable, const char* fallbackBelowHome) {
-    if (const char* value = std::getenv(variable); value && *value == '/') return std::filesystem::path(value) / GameFolder;
+    if (const char* value = std::getenv(variable); value && *value == '/')
+        return std::filesystem::path(value) / GameFolder;
     const std::filesystem::path home = Home();
     return home.empty() ? std::filesystem::path() : home / fallbackBelowHome / GameFolder;
 }

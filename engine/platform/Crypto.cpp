@@ -38,8 +38,8 @@ int CheckedLength(std::size_t size) {
 
 }  // namespace
 
-Bytes Crypto::Pbkdf2HmacSha1(std::span<const std::uint8_t> password, std::span<const std::uint8_t> salt,
-                             int iterations, std::size_t length) {
+Bytes Crypto::Pbkdf2HmacSha1(std::span<const std::uint8_t> password, std::span<const std::uint8_t> salt, int iterations,
+                             std::size_t length) {
     Bytes key(length);
     static const char empty = 0;  // OpenSSL wants a pointer even for an empty password
     const char* pass = password.empty() ? &empty : reinterpret_cast<const char*>(password.data());

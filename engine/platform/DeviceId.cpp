@@ -15,7 +15,7 @@ namespace Engine {
 namespace {
 constexpr std::size_t GeneratedLength = 32;
 constexpr std::size_t MaxIdLength = 256;
-}
+}  // namespace
 
 // The first usable id is kept beside the preferences and wins from then on: a machine id that appears, changes or
 // still holds its first-boot placeholder later must not make every save file unreadable.

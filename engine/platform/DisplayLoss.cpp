@@ -20,7 +20,9 @@ std::function<void()>& LastStep() {
 using IoErrorHandler = int (*)(void*);
 using SetIoErrorHandler = IoErrorHandler (*)(IoErrorHandler);
 
-int OnIoError(void*) { DisplayLoss::Lost(); }
+int OnIoError(void*) {
+    DisplayLoss::Lost();
+}
 
 }  // namespace
 

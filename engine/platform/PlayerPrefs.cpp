@@ -85,7 +85,9 @@ void Set(const std::string& key, T value) {
 
 }  // namespace
 
-std::filesystem::path PlayerPrefs::FilePath() { return Loaded().file; }
+std::filesystem::path PlayerPrefs::FilePath() {
+    return Loaded().file;
+}
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
     const auto& values = Loaded().values;
@@ -93,7 +95,9 @@ int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
     return it != values.end() && it->is_number_integer() ? it->get<int>() : defaultValue;
 }
 
-void PlayerPrefs::SetInt(const std::string& key, int value) { Set(key, value); }
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
 
 float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
     const auto& values = Loaded().values;
@@ -101,7 +105,9 @@ float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
     return it != values.end() && it->is_number_float() ? it->get<float>() : defaultValue;
 }
 
-void PlayerPrefs::SetFloat(const std::string& key, float value) { Set(key, static_cast<double>(value)); }
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    Set(key, static_cast<double>(value));
+}
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
     const auto& values = Loaded().values;
@@ -109,9 +115,13 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
     return it != values.end() && it->is_string() ? it->get<std::string>() : defaultValue;
 }
 
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
 
-bool PlayerPrefs::HasKey(const std::string& key) { return Loaded().values.contains(key); }
+bool PlayerPrefs::HasKey(const std::string& key) {
+    return Loaded().values.contains(key);
+}
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
     Store& store = Loaded();
@@ -125,7 +135,9 @@ void PlayerPrefs::DeleteAll() {
     store.changed = true;
 }
 
-void PlayerPrefs::Save() { WriteFile(Loaded()); }
+void PlayerPrefs::Save() {
+    WriteFile(Loaded());
+}
 
 void PlayerPrefs::SaveIfChanged() {
     Store& store = State();
@@ -137,6 +149,8 @@ void PlayerPrefs::Unload() {
     Discard();
 }
 
-void PlayerPrefs::Discard() { State() = Store{}; }
+void PlayerPrefs::Discard() {
+    State() = Store{};
+}
 
 }  // namespace Engine

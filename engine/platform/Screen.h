@@ -17,7 +17,9 @@ public:
     static int height() { return _size.y; }
     static Vector2Int size() { return _size; }
     // Portrait when taller than wide.
-    static ScreenOrientation orientation() { return _size.y > _size.x ? ScreenOrientation::Portrait : ScreenOrientation::Landscape; }
+    static ScreenOrientation orientation() {
+        return _size.y > _size.x ? ScreenOrientation::Portrait : ScreenOrientation::Landscape;
+    }
     static int sleepTimeout() { return _sleepTimeout; }
     static void SetSleepTimeout(int value) { _sleepTimeout = value; }
 

@@ -33,7 +33,9 @@ bool Animation::Play(const std::string& name) {
     return true;
 }
 
-bool Animation::Play() { return !_clips.empty() && Play(_clips.front()->Name()); }
+bool Animation::Play() {
+    return !_clips.empty() && Play(_clips.front()->Name());
+}
 
 void Animation::Stop() {
     _current.Kill(false);

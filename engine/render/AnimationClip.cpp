@@ -27,10 +27,9 @@ std::shared_ptr<AnimationClip> AnimationClip::Fade(std::string name, float from,
         SetAlpha(target, from);
         auto& tweens = TweenManager::Instance();
         Sequence sequence = tweens.CreateSequence();
-        sequence.Append(tweens
-                            .To([&target] { return AlphaOf(target); }, [&target](float a) { SetAlpha(target, a); },
-                                to, seconds)
-                            .SetEase(Ease::Linear));
+        sequence.Append(
+            tweens.To([&target] { return AlphaOf(target); }, [&target](float a) { SetAlpha(target, a); }, to, seconds)
+                .SetEase(Ease::Linear));
         return sequence;
     });
 }

@@ -12,8 +12,12 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-int Camera::pixelWidth() const { return Screen::size().x; }
-int Camera::pixelHeight() const { return Screen::size().y; }
+int Camera::pixelWidth() const {
+    return Screen::size().x;
+}
+int Camera::pixelHeight() const {
+    return Screen::size().y;
+}
 
 float Camera::PixelsPerUnit() const {
     const float size = orthographicSize > 1e-4f ? orthographicSize : 1e-4f;

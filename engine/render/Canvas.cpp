@@ -17,8 +17,10 @@ float Canvas::ScaleFactor(Vector2Int screen) const {
         return 1.0f;
     const float kx = screen.x / referenceResolution.x, ky = screen.y / referenceResolution.y;
     switch (screenMatchMode) {
-        case ScreenMatchMode::Expand: return std::min(kx, ky);
-        case ScreenMatchMode::Shrink: return std::max(kx, ky);
+        case ScreenMatchMode::Expand:
+            return std::min(kx, ky);
+        case ScreenMatchMode::Shrink:
+            return std::max(kx, ky);
         case ScreenMatchMode::MatchWidthOrHeight: {
             const float t = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
             return std::exp2(std::log2(kx) * (1.0f - t) + std::log2(ky) * t);
@@ -33,7 +35,9 @@ bool Canvas::IsRoot() const {
     return true;
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Canvas::rectTransform() const {
+    return dynamic_cast<RectTransform*>(&transform());
+}
 
 void Canvas::FitScreen(Vector2Int screen) {
     const float scale = ScaleFactor(screen);

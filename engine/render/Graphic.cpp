@@ -4,7 +4,9 @@
 
 namespace Engine {
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Graphic::rectTransform() const {
+    return dynamic_cast<RectTransform*>(&transform());
+}
 
 Color Graphic::DrawColor(const UiPlacement& placement) const {
     return {color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b,

@@ -13,7 +13,9 @@ void Graphics::SetFontSource(std::shared_ptr<IFontSource> source) {
     Get().fonts = source ? std::make_unique<FontCache>(std::move(source)) : nullptr;
 }
 
-void Graphics::SetImageLoader(ImageLoader loader) { Get().loader = std::move(loader); }
+void Graphics::SetImageLoader(ImageLoader loader) {
+    Get().loader = std::move(loader);
+}
 
 void Graphics::SetPictureOutput(FrameCapture capture, PngWriter writer) {
     Get().capture = std::move(capture);
@@ -29,7 +31,9 @@ void Graphics::Reset() {
     s.textures.clear();
 }
 
-FontCache* Graphics::Fonts() { return Get().fonts.get(); }
+FontCache* Graphics::Fonts() {
+    return Get().fonts.get();
+}
 
 std::shared_ptr<Texture> Graphics::LoadTexture(const std::string& path) {
     State& s = Get();

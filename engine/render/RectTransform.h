@@ -44,8 +44,8 @@ public:
 
 private:
     Vector2 _anchoredPosition;
-    Vector2 _anchorReference;   // where anchoredPosition (0, 0) puts the pivot, as of the last layout
-    Vector3 _writtenPosition;   // the local position layout last wrote
+    Vector2 _anchorReference;  // where anchoredPosition (0, 0) puts the pivot, as of the last layout
+    Vector3 _writtenPosition;  // the local position layout last wrote
     bool _laidOut = false;
     Rect _rect{-50.0f, -50.0f, 100.0f, 100.0f};
 };

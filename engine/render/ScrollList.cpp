@@ -13,7 +13,9 @@ float ScrollList::MaxScroll() const {
     return std::max(0.0f, _contentHeight - viewport);
 }
 
-void ScrollList::SetScrollPosition(float value) { _scroll = std::clamp(value, 0.0f, MaxScroll()); }
+void ScrollList::SetScrollPosition(float value) {
+    _scroll = std::clamp(value, 0.0f, MaxScroll());
+}
 
 void ScrollList::Arrange(float pixelsPerUnit) {
     _pixelsPerUnit = pixelsPerUnit > 0.0f ? pixelsPerUnit : 1.0f;
@@ -42,6 +44,8 @@ void ScrollList::Arrange(float pixelsPerUnit) {
     content->SetAnchoredPosition({0.0f, _scroll});
 }
 
-void ScrollList::OnDrag(const PointerEventData& data) { SetScrollPosition(_scroll + data.delta.y / _pixelsPerUnit); }
+void ScrollList::OnDrag(const PointerEventData& data) {
+    SetScrollPosition(_scroll + data.delta.y / _pixelsPerUnit);
+}
 
 }  // namespace Engine

@@ -4,7 +4,9 @@
 
 namespace Engine {
 
-float Slider::normalizedValue() const { return _max > _min ? (_value - _min) / (_max - _min) : 0.0f; }
+float Slider::normalizedValue() const {
+    return _max > _min ? (_value - _min) / (_max - _min) : 0.0f;
+}
 
 void Slider::SetRange(float min, float max) {
     _min = std::min(min, max);

@@ -31,6 +31,8 @@ int SortingLayers::Order(const std::string& name) {
     return Order("Default");
 }
 
-const std::vector<std::string>& SortingLayers::Names() { return List(); }
+const std::vector<std::string>& SortingLayers::Names() {
+    return List();
+}
 
 }  // namespace Engine

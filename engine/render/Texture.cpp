@@ -5,7 +5,9 @@
 
 namespace Engine {
 namespace {
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 }  // namespace
 
 Texture::Texture(int width, int height, std::string name)
@@ -29,7 +31,8 @@ const Texture& Texture::Mip(int level) const {
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x) {
                     const int x0 = std::min(2 * x, current->_width - 1), x1 = std::min(2 * x + 1, current->_width - 1);
-                    const int y0 = std::min(2 * y, current->_height - 1), y1 = std::min(2 * y + 1, current->_height - 1);
+                    const int y0 = std::min(2 * y, current->_height - 1),
+                              y1 = std::min(2 * y + 1, current->_height - 1);
                     const Pixel a = current->At(x0, y0), b = current->At(x1, y0), c = current->At(x0, y1),
                                 d = current->At(x1, y1);
                     half->At(x, y) = {static_cast<std::uint8_t>((a.r + b.r + c.r + d.r + 2) / 4),
@@ -49,7 +52,9 @@ Pixel Texture::Premultiply(Color c) {
     return {ToByte(c.r * a), ToByte(c.g * a), ToByte(c.b * a), ToByte(a)};
 }
 
-void Texture::SetStraight(int x, int y, Color color) { At(x, y) = Premultiply(color); }
+void Texture::SetStraight(int x, int y, Color color) {
+    At(x, y) = Premultiply(color);
+}
 
 Color Texture::GetStraight(int x, int y) const {
     const Pixel p = At(x, y);

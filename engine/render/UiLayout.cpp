@@ -59,8 +59,10 @@ struct Walker {
     }
 
     static void ClipTo(UiPlacement& p, const Quad& q) {
-        const float xs[4] = {q.origin.x, q.origin.x + q.axisX.x, q.origin.x + q.axisY.x, q.origin.x + q.axisX.x + q.axisY.x};
-        const float ys[4] = {q.origin.y, q.origin.y + q.axisX.y, q.origin.y + q.axisY.y, q.origin.y + q.axisX.y + q.axisY.y};
+        const float xs[4] = {q.origin.x, q.origin.x + q.axisX.x, q.origin.x + q.axisY.x,
+                             q.origin.x + q.axisX.x + q.axisY.x};
+        const float ys[4] = {q.origin.y, q.origin.y + q.axisX.y, q.origin.y + q.axisY.y,
+                             q.origin.y + q.axisX.y + q.axisY.y};
         int x0 = static_cast<int>(std::floor(*std::min_element(xs, xs + 4)));
         int y0 = static_cast<int>(std::floor(*std::min_element(ys, ys + 4)));
         int x1 = static_cast<int>(std::ceil(*std::max_element(xs, xs + 4)));

@@ -76,7 +76,9 @@ EngineServices::EngineServices() : _holding(true) {
     for (const Service& service : Services) service.start();
 }
 
-EngineServices::~EngineServices() { Stop(); }
+EngineServices::~EngineServices() {
+    Stop();
+}
 
 void EngineServices::Stop() {
     if (!_holding) return;

@@ -12,7 +12,9 @@ Component::~Component() {
     if (_registryIndex != NotRegistered) ComponentRegistry::Instance().Remove(*this);
 }
 
-Transform& Component::transform() const { return _gameObject->transform(); }
+Transform& Component::transform() const {
+    return _gameObject->transform();
+}
 
 void Component::SetEnabled(bool value) {
     if (_enabled == value) return;

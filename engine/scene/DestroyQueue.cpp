@@ -11,8 +11,12 @@ DestroyQueue& DestroyQueue::Instance() {
     return queue;
 }
 
-void DestroyQueue::Enqueue(GameObject& object) { _objects.emplace_back(&object); }
-void DestroyQueue::Enqueue(Component& component) { _components.emplace_back(&component); }
+void DestroyQueue::Enqueue(GameObject& object) {
+    _objects.emplace_back(&object);
+}
+void DestroyQueue::Enqueue(Component& component) {
+    _components.emplace_back(&component);
+}
 
 void DestroyQueue::Flush() {
     // Hooks run here may destroy more; those go in the same flush.

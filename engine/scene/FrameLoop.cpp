@@ -25,11 +25,17 @@ FrameLoop*& CurrentLoop() {
 }
 }  // namespace
 
-FrameLoop::FrameLoop(IBackend& backend) : _backend(backend), _previous(CurrentLoop()) { CurrentLoop() = this; }
+FrameLoop::FrameLoop(IBackend& backend) : _backend(backend), _previous(CurrentLoop()) {
+    CurrentLoop() = this;
+}
 
-FrameLoop::~FrameLoop() { CurrentLoop() = _previous; }
+FrameLoop::~FrameLoop() {
+    CurrentLoop() = _previous;
+}
 
-FrameLoop* FrameLoop::Current() { return CurrentLoop(); }
+FrameLoop* FrameLoop::Current() {
+    return CurrentLoop();
+}
 
 template <typename... Args, typename... Passed>
 void FrameLoop::RaiseGuarded(const Event<Args...>& event, const Passed&... args) {

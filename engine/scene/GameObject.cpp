@@ -37,7 +37,9 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
     return scene->CreateObject(std::move(name));
 }
 
-GameObject& GameObject::CreateChild(std::string name) { return AddChild(std::make_unique<GameObject>(std::move(name))); }
+GameObject& GameObject::CreateChild(std::string name) {
+    return AddChild(std::make_unique<GameObject>(std::move(name)));
+}
 
 GameObject& GameObject::AddChild(std::unique_ptr<GameObject> child) {
     if (!child) throw std::invalid_argument("AddChild was given no object");
@@ -83,7 +85,9 @@ void GameObject::SetActive(bool active) {
     RefreshTree();
 }
 
-bool GameObject::IsLive() const { return _scene && _scene->IsRunning() && IsAliveFlag(); }
+bool GameObject::IsLive() const {
+    return _scene && _scene->IsRunning() && IsAliveFlag();
+}
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();

@@ -155,8 +155,12 @@ private:
     Scene* _scene = nullptr;
 };
 
-inline void Destroy(GameObject* object) { GameObject::Destroy(object); }
-inline void Destroy(Component* component) { GameObject::Destroy(component); }
+inline void Destroy(GameObject* object) {
+    GameObject::Destroy(object);
+}
+inline void Destroy(Component* component) {
+    GameObject::Destroy(component);
+}
 
 template <typename T>
 T* Component::GetComponent() const {

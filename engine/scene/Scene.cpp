@@ -10,9 +10,13 @@ namespace Engine {
 Scene::Scene(std::string name, std::shared_ptr<DiContainer> projectContainer)
     : _name(std::move(name)), _container(std::make_shared<DiContainer>(std::move(projectContainer))) {}
 
-Scene::~Scene() { End(); }
+Scene::~Scene() {
+    End();
+}
 
-GameObject& Scene::CreateObject(std::string name) { return AddRoot(std::make_unique<GameObject>(std::move(name))); }
+GameObject& Scene::CreateObject(std::string name) {
+    return AddRoot(std::make_unique<GameObject>(std::move(name)));
+}
 
 GameObject& Scene::AddRoot(std::unique_ptr<GameObject> object) {
     if (!object) throw std::invalid_argument("AddRoot was given no object");

@@ -14,9 +14,13 @@ SceneManager& SceneManager::Instance() {
     return manager;
 }
 
-void SceneManager::RegisterScene(std::string name, SceneBuilder builder) { _builders[std::move(name)] = std::move(builder); }
+void SceneManager::RegisterScene(std::string name, SceneBuilder builder) {
+    _builders[std::move(name)] = std::move(builder);
+}
 
-bool SceneManager::HasScene(const std::string& name) const { return _builders.contains(name); }
+bool SceneManager::HasScene(const std::string& name) const {
+    return _builders.contains(name);
+}
 
 void SceneManager::LoadScene(const std::string& name) {
     if (!HasScene(name)) throw std::invalid_argument("scene '" + name + "' cannot be loaded: no scene of that name");
@@ -67,7 +71,9 @@ bool SceneManager::TryBuild(const std::string& name) {
     return false;
 }
 
-void SceneManager::SetProjectContainer(std::shared_ptr<DiContainer> container) { _project = std::move(container); }
+void SceneManager::SetProjectContainer(std::shared_ptr<DiContainer> container) {
+    _project = std::move(container);
+}
 
 void SceneManager::UnloadActiveScene() {
     if (!_active) return;

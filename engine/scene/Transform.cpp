@@ -22,10 +22,16 @@ Vector3 Rotate(Vector3 v, float degrees) {
 }
 
 // A zero scale has no inverse; the point collapses onto the axis instead of becoming infinite.
-float SafeDivide(float value, float by) { return by == 0.0f ? 0.0f : value / by; }
+float SafeDivide(float value, float by) {
+    return by == 0.0f ? 0.0f : value / by;
+}
 
-Vector3 Divide(Vector3 a, Vector3 b) { return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)}; }
-Vector3 Multiply(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+Vector3 Divide(Vector3 a, Vector3 b) {
+    return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)};
+}
+Vector3 Multiply(Vector3 a, Vector3 b) {
+    return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
 
 }  // namespace
 
@@ -90,8 +96,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         throw std::invalid_argument("cannot put '" + self.name() + "' under '" + newParent->gameObject().name() +
                                     "', which is inside it");
     Scene* scene = newParent ? newParent->gameObject()._scene : self._scene;
-    if (!newParent && !scene)
-        throw std::logic_error("'" + self.name() + "' has no scene to become a root of");
+    if (!newParent && !scene) throw std::logic_error("'" + self.name() + "' has no scene to become a root of");
 
     const Vector3 worldPosition = position();
     const float worldRotation = rotation();
@@ -114,7 +119,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     self.RefreshTree();
 }
 
-int Transform::childCount() const { return static_cast<int>(gameObject()._children.size()); }
+int Transform::childCount() const {
+    return static_cast<int>(gameObject()._children.size());
+}
 
 Transform& Transform::GetChild(int index) const {
     const auto& children = gameObject()._children;
@@ -160,6 +167,8 @@ void Transform::SetSiblingIndex(int index) {
     list->insert(list->begin() + static_cast<std::ptrdiff_t>(to), std::move(moving));
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(std::numeric_limits<int>::max());
+}
 
 }  // namespace Engine

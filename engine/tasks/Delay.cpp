@@ -13,10 +13,16 @@ constexpr double Slack = 1e-5;
 DelayAwaiter::DelayAwaiter(int milliseconds, DelayType type, CancellationToken token, bool throwOnCancel)
     : WaitNode(std::move(token), throwOnCancel), _seconds(std::max(milliseconds, 0) / 1000.0), _type(type) {}
 
-double DelayAwaiter::Now() const { return _type == DelayType::Game ? Time::time() : Time::realtimeSinceStartup(); }
+double DelayAwaiter::Now() const {
+    return _type == DelayType::Game ? Time::time() : Time::realtimeSinceStartup();
+}
 
-void DelayAwaiter::OnSuspend() { _start = Now(); }
+void DelayAwaiter::OnSuspend() {
+    _start = Now();
+}
 
-bool DelayAwaiter::Poll() { return Now() - _start >= _seconds - Slack; }
+bool DelayAwaiter::Poll() {
+    return Now() - _start >= _seconds - Slack;
+}
 
 }  // namespace Engine

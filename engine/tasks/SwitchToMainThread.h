@@ -23,6 +23,8 @@ public:
     void await_resume() const noexcept {}
 };
 
-inline SwitchToMainThreadAwaiter SwitchToMainThread() { return {}; }
+inline SwitchToMainThreadAwaiter SwitchToMainThread() {
+    return {};
+}
 
 }  // namespace Engine

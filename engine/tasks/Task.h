@@ -52,8 +52,10 @@ public:
     template <bool Move>
     T TakeResult() {
         RethrowIfFailed();
-        if constexpr (Move) return std::move(*_value);
-        else return *_value;
+        if constexpr (Move)
+            return std::move(*_value);
+        else
+            return *_value;
     }
     const T& Value() {
         RethrowIfFailed();

@@ -115,8 +115,10 @@ void TaskScheduler::Reset() {
 void TaskScheduler::Abandon(Detail::TaskPromiseBase* promise) {
     if (!promise) return;
     Detail::TaskPromiseBase* root = promise->Root();
-    if (root->IsReleased()) root->DestroyFrame();
-    else root->MarkOrphaned();
+    if (root->IsReleased())
+        root->DestroyFrame();
+    else
+        root->MarkOrphaned();
 }
 
 }  // namespace Engine

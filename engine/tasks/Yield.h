@@ -14,8 +14,12 @@ protected:
 };
 
 // Resumes at the next update step; a cancelled token throws OperationCanceledException into the task.
-inline YieldAwaiter Yield(CancellationToken token = {}) { return YieldAwaiter(std::move(token), true); }
+inline YieldAwaiter Yield(CancellationToken token = {}) {
+    return YieldAwaiter(std::move(token), true);
+}
 // The quiet form: co_await gives true after the step, false when cancelled.
-inline YieldAwaiter YieldOrCancelled(CancellationToken token) { return YieldAwaiter(std::move(token), false); }
+inline YieldAwaiter YieldOrCancelled(CancellationToken token) {
+    return YieldAwaiter(std::move(token), false);
+}
 
 }  // namespace Engine

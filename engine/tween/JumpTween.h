@@ -11,7 +11,9 @@ class JumpTween final : public ValueTween<Vector3> {
 public:
     JumpTween(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 endValue, float power,
               int jumps, float duration)
-        : ValueTween(std::move(getter), std::move(setter), endValue, duration), _power(power), _jumps(jumps < 1 ? 1 : jumps) {}
+        : ValueTween(std::move(getter), std::move(setter), endValue, duration),
+          _power(power),
+          _jumps(jumps < 1 ? 1 : jumps) {}
 
 protected:
     Vector3 Shape(const Vector3& from, const Vector3& to, float eased) const override {

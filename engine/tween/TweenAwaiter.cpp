@@ -11,7 +11,9 @@ TweenAwaiter::~TweenAwaiter() {
     if (_listening) _core->RemoveAwaiter(*this);
 }
 
-bool TweenAwaiter::IsReadyAtOnce() { return !_core || _core->IsFinished(); }
+bool TweenAwaiter::IsReadyAtOnce() {
+    return !_core || _core->IsFinished();
+}
 
 void TweenAwaiter::OnSuspend() {
     _core->AddAwaiter(*this);

@@ -17,13 +17,17 @@ template <typename Self>
 class TweenHandle {
 public:
     // Waits this long before starting; the start value is read when the delay is over.
-    Self& SetDelay(float seconds) { return With([&](Detail::TweenCore& c) { c.SetDelay(seconds); }); }
+    Self& SetDelay(float seconds) {
+        return With([&](Detail::TweenCore& c) { c.SetDelay(seconds); });
+    }
     // Plays `count` times in all (-1: until killed).
     Self& SetLoops(int count, LoopType type = LoopType::Restart) {
         return With([&](Detail::TweenCore& c) { c.SetLoops(count, type); });
     }
     // Counts real time (goes on through pauses) instead of game time.
-    Self& SetUpdate(bool unscaledTime) { return With([&](Detail::TweenCore& c) { c.SetUnscaledTime(unscaledTime); }); }
+    Self& SetUpdate(bool unscaledTime) {
+        return With([&](Detail::TweenCore& c) { c.SetUnscaledTime(unscaledTime); });
+    }
     // Once, when it has played through (or is killed with complete = true); not when killed otherwise.
     Self& OnComplete(std::function<void()> callback) {
         return With([&](Detail::TweenCore& c) { c.SetOnComplete(std::move(callback)); });
@@ -33,7 +37,9 @@ public:
         return With([&](Detail::TweenCore& c) { c.SetOnUpdate(std::move(callback)); });
     }
     // Ties the tween to an object (Liveness::LivenessToken()): once the object is dead the tween stops silently.
-    Self& SetLink(std::weak_ptr<bool> alive) { return With([&](Detail::TweenCore& c) { c.SetLink(std::move(alive)); }); }
+    Self& SetLink(std::weak_ptr<bool> alive) {
+        return With([&](Detail::TweenCore& c) { c.SetLink(std::move(alive)); });
+    }
 
     // Stops the tween; with complete = true it first jumps to its end and completes.
     void Kill(bool complete = false) const {
@@ -44,7 +50,9 @@ public:
         return core && !core->HasEnded();
     }
     // co_await handle.AwaitCompletion() in a Task resumes when the tween ends, whichever way.
-    TweenAwaiter AwaitCompletion(CancellationToken token = {}) const { return TweenAwaiter(_core.lock(), std::move(token)); }
+    TweenAwaiter AwaitCompletion(CancellationToken token = {}) const {
+        return TweenAwaiter(_core.lock(), std::move(token));
+    }
 
 protected:
     TweenHandle() = default;

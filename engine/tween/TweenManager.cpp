@@ -46,9 +46,8 @@ void TweenManager::Reset() {
 }
 
 std::size_t TweenManager::ActiveCount() const {
-    return static_cast<std::size_t>(std::count_if(_tweens.begin(), _tweens.end(), [](const auto& tween) {
-        return !tween->HasEnded() && !tween->IsNested();
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        _tweens.begin(), _tweens.end(), [](const auto& tween) { return !tween->HasEnded() && !tween->IsNested(); }));
 }
 
 template <typename Core>
@@ -57,25 +56,32 @@ std::weak_ptr<Detail::TweenCore> TweenManager::Add(std::shared_ptr<Core> core) {
     return core;
 }
 
-Tween TweenManager::To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration) {
-    return Tween(Add(std::make_shared<Detail::ValueTween<float>>(std::move(getter), std::move(setter), endValue, duration)));
+Tween TweenManager::To(std::function<float()> getter, std::function<void(float)> setter, float endValue,
+                       float duration) {
+    return Tween(
+        Add(std::make_shared<Detail::ValueTween<float>>(std::move(getter), std::move(setter), endValue, duration)));
 }
 
 Tween TweenManager::To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 endValue,
                        float duration) {
-    return Tween(Add(std::make_shared<Detail::ValueTween<Vector3>>(std::move(getter), std::move(setter), endValue, duration)));
+    return Tween(
+        Add(std::make_shared<Detail::ValueTween<Vector3>>(std::move(getter), std::move(setter), endValue, duration)));
 }
 
-Tween TweenManager::To(std::function<Color()> getter, std::function<void(Color)> setter, Color endValue, float duration) {
-    return Tween(Add(std::make_shared<Detail::ValueTween<Color>>(std::move(getter), std::move(setter), endValue, duration)));
+Tween TweenManager::To(std::function<Color()> getter, std::function<void(Color)> setter, Color endValue,
+                       float duration) {
+    return Tween(
+        Add(std::make_shared<Detail::ValueTween<Color>>(std::move(getter), std::move(setter), endValue, duration)));
 }
 
 Tween TweenManager::Jump(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 endValue,
                          float power, int jumps, float duration) {
-    return Tween(Add(std::make_shared<Detail::JumpTween>(std::move(getter), std::move(setter), endValue, power, jumps,
-                                                         duration)));
+    return Tween(Add(
+        std::make_shared<Detail::JumpTween>(std::move(getter), std::move(setter), endValue, power, jumps, duration)));
 }
 
-Sequence TweenManager::CreateSequence() { return Sequence(Add(std::make_shared<Detail::SequenceCore>())); }
+Sequence TweenManager::CreateSequence() {
+    return Sequence(Add(std::make_shared<Detail::SequenceCore>()));
+}
 
 }  // namespace Engine

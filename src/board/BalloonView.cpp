@@ -10,7 +10,9 @@
 
 namespace Core::Game {
 
-int BalloonView::SortingOrder() const { return spriteRenderer ? spriteRenderer->sortingOrder : 0; }
+int BalloonView::SortingOrder() const {
+    return spriteRenderer ? spriteRenderer->sortingOrder : 0;
+}
 
 void BalloonView::SetSortingOrder(int order) {
     if (spriteRenderer) spriteRenderer->sortingOrder = order;

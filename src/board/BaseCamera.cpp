@@ -20,11 +20,16 @@ BaseCamera::Framing BaseCamera::FramingFor(int side, GeneralDeviceOrientation or
     };
     const Row row = [side]() -> Row {
         switch (side) {
-            case 3: return {1.5f, 6.25f, 2.5f};
-            case 4: return {2.0f, 8.5f, 3.0f};
-            case 5: return {2.5f, 10.5f, 3.5f};
-            case 6: return {3.0f, 12.5f, 4.5f};
-            default: return {2.0f, 8.5f, 3.0f};
+            case 3:
+                return {1.5f, 6.25f, 2.5f};
+            case 4:
+                return {2.0f, 8.5f, 3.0f};
+            case 5:
+                return {2.5f, 10.5f, 3.5f};
+            case 6:
+                return {3.0f, 12.5f, 4.5f};
+            default:
+                return {2.0f, 8.5f, 3.0f};
         }
     }();
     return {row.height, orientation == GeneralDeviceOrientation::Portrait ? row.portraitSize : row.landscapeSize};
@@ -50,7 +55,9 @@ void BaseCamera::Awake() {
     _resolutionSubscription = _deviceOrientationManager->OnResolutionChange.Subscribe([this] { SetCamSetting(); });
 }
 
-void BaseCamera::Start() { SetCamSetting(); }
+void BaseCamera::Start() {
+    SetCamSetting();
+}
 
 void BaseCamera::OnDestroy() {
     _orientationSubscription.Reset();
@@ -60,7 +67,8 @@ void BaseCamera::OnDestroy() {
 void BaseCamera::SetCamSetting() {
     if (!_camera) return;
     const GameConfig& config = _gameSettingHolder->Config();
-    const Framing framing = FramingFor(std::max(config.Width, config.Height), _deviceOrientationManager->CurrentOrientation);
+    const Framing framing =
+        FramingFor(std::max(config.Width, config.Height), _deviceOrientationManager->CurrentOrientation);
     Engine::Transform& place = transform();
     Engine::Vector3 position = place.position();
     position.y = framing.height;

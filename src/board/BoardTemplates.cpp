@@ -12,8 +12,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tweens.h"
-#include "src/frame/Art.h"
-#include "src/frame/Const.h"
 #include "src/board/BalloonView.h"
 #include "src/board/CleanableGroundTile.h"
 #include "src/board/ComboTextView.h"
@@ -21,6 +19,8 @@
 #include "src/board/GroundTileView.h"
 #include "src/board/NumericHintView.h"
 #include "src/board/ParticleView.h"
+#include "src/frame/Art.h"
+#include "src/frame/Const.h"
 
 namespace Core::Game {
 

@@ -7,11 +7,20 @@ namespace Core::Game {
 void CleanableGroundTile::Init(int stage) {
     _index = 0;
     switch (stage) {
-        case 1: _currentSprites = &fullTile; break;
-        case 2: _currentSprites = &halfTiles; break;
-        case 3: _currentSprites = &threePartTile; break;
-        case 4: _currentSprites = &fourPartsTile; break;
-        default: break;
+        case 1:
+            _currentSprites = &fullTile;
+            break;
+        case 2:
+            _currentSprites = &halfTiles;
+            break;
+        case 3:
+            _currentSprites = &threePartTile;
+            break;
+        case 4:
+            _currentSprites = &fourPartsTile;
+            break;
+        default:
+            break;
     }
     ShowCurrent();
     if (spriteRenderer) spriteRenderer->color = color;

@@ -16,7 +16,9 @@ void ComboTextView::SetPosition(Engine::Vector2 position) {
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(&MyTransform())) rect->SetAnchoredPosition(position);
 }
 
-float ComboTextView::Alpha() const { return multText ? multText->color.a : 0.0f; }
+float ComboTextView::Alpha() const {
+    return multText ? multText->color.a : 0.0f;
+}
 
 void ComboTextView::SetAlpha(float alpha) {
     if (multText) multText->color.a = alpha;

@@ -29,10 +29,15 @@ void DeviceOrientationManager::Dispose() {
 void DeviceOrientationManager::OrientationChange(Engine::DeviceOrientation orientation) {
     switch (orientation) {
         case Engine::DeviceOrientation::Portrait:
-        case Engine::DeviceOrientation::PortraitUpsideDown: OnPortrait(); break;
+        case Engine::DeviceOrientation::PortraitUpsideDown:
+            OnPortrait();
+            break;
         case Engine::DeviceOrientation::LandscapeLeft:
-        case Engine::DeviceOrientation::LandscapeRight: OnLandscape(); break;
-        default: break;
+        case Engine::DeviceOrientation::LandscapeRight:
+            OnLandscape();
+            break;
+        default:
+            break;
     }
     OnOrientationChange.Raise();
 }

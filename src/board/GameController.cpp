@@ -6,8 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/tasks/WaitUntil.h"
-#include "src/frame/AudioSystem.h"
-#include "src/frame/IVibrationSystem.h"
 #include "src/board/GameEvents.h"
 #include "src/board/GameSettingHolder.h"
 #include "src/board/GameSwipeController.h"
@@ -17,6 +15,8 @@
 #include "src/board/HintController.h"
 #include "src/board/IGameDataController.h"
 #include "src/board/TotalScoreHolder.h"
+#include "src/frame/AudioSystem.h"
+#include "src/frame/IVibrationSystem.h"
 
 namespace Core::Game {
 
@@ -163,10 +163,18 @@ Engine::Task<void> GameController::WaitForTurnEnd() {
     co_await Engine::WaitUntil([this] { return !_isSwiping; }, _lifetime.Token());
 }
 
-void GameController::Undo() { UndoTask().Forget(); }
-void GameController::DestroyRandom(int amount) { DestroyRandomTask(amount).Forget(); }
-void GameController::RandomPlacing() { RandomPlacingTask().Forget(); }
-void GameController::DestroyByValue(int value) { DestroyByValueTask(value).Forget(); }
+void GameController::Undo() {
+    UndoTask().Forget();
+}
+void GameController::DestroyRandom(int amount) {
+    DestroyRandomTask(amount).Forget();
+}
+void GameController::RandomPlacing() {
+    RandomPlacingTask().Forget();
+}
+void GameController::DestroyByValue(int value) {
+    DestroyByValueTask(value).Forget();
+}
 
 Engine::Task<void> GameController::UndoTask() {
     co_await WaitForTurnEnd();

@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-
 #include "src/extensions/ComparisonHelper.h"
 
 namespace Core::Game {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "src/data/DataHolder.h"
 #include "src/board/GameData.h"
 #include "src/board/IGameDataController.h"
+#include "src/data/DataHolder.h"
 
 namespace Core::Game {
 

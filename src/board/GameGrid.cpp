@@ -4,12 +4,12 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
-#include "src/frame/Const.h"
-#include "src/frame/ViewPool.h"
 #include "src/board/CleanableGroundTile.h"
 #include "src/board/GameSettingHolder.h"
 #include "src/board/GameUnitView.h"
 #include "src/board/GameUtil.h"
+#include "src/frame/Const.h"
+#include "src/frame/ViewPool.h"
 
 namespace Core::Game {
 
@@ -32,7 +32,8 @@ GameGrid::GameGrid(const Engine::Template* groundTile, Engine::Transform& rootGr
 void GameGrid::LayGround(const Engine::Template& groundTile) {
     const GameConfig& config = _gameSettingHolder.Config();
     for (int x = 0; x < config.Width; ++x)
-        for (int y = 0; y < config.Height; ++y) Engine::Instantiate(groundTile, CellPosition({x, y}), 0.0f, _root.Get());
+        for (int y = 0; y < config.Height; ++y)
+            Engine::Instantiate(groundTile, CellPosition({x, y}), 0.0f, _root.Get());
 }
 
 void GameGrid::LayCustomTiles() {

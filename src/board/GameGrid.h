@@ -25,8 +25,8 @@ class GameUnitView;
 class GameGrid {
 public:
     // Lays the ground at once: a tile per cell when a ground template is given, then the custom tiles from the pool.
-    GameGrid(const Engine::Template* groundTile, Engine::Transform& rootGroundTiles, GameSettingHolder& gameSettingHolder,
-             Views::ViewPool& viewPool);
+    GameGrid(const Engine::Template* groundTile, Engine::Transform& rootGroundTiles,
+             GameSettingHolder& gameSettingHolder, Views::ViewPool& viewPool);
     GameGrid(const GameGrid&) = delete;
     GameGrid& operator=(const GameGrid&) = delete;
 

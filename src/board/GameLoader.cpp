@@ -1,7 +1,7 @@
 #include "src/board/GameLoader.h"
 
-#include "src/frame/SceneProvider.h"
 #include "src/board/GameSettingHolder.h"
+#include "src/frame/SceneProvider.h"
 
 namespace Core::Game {
 

@@ -16,7 +16,9 @@ void GameSetting::Read(const nlohmann::ordered_json& json) {
     if (const auto it = json.find("GameConfig"); it != json.end()) it->get_to(GameConfig);
 }
 
-void GameSetting::Write(nlohmann::ordered_json& json) const { json["GameConfig"] = GameConfig; }
+void GameSetting::Write(nlohmann::ordered_json& json) const {
+    json["GameConfig"] = GameConfig;
+}
 
 std::shared_ptr<GameSetting> GameSetting::LoadFromFile(const std::filesystem::path& path) {
     std::ifstream file(path);

@@ -4,10 +4,14 @@ namespace Core::Game {
 
 const char* ToString(GameSwipeDirection direction) {
     switch (direction) {
-        case GameSwipeDirection::Up: return "Up";
-        case GameSwipeDirection::Down: return "Down";
-        case GameSwipeDirection::Right: return "Right";
-        case GameSwipeDirection::Left: return "Left";
+        case GameSwipeDirection::Up:
+            return "Up";
+        case GameSwipeDirection::Down:
+            return "Down";
+        case GameSwipeDirection::Right:
+            return "Right";
+        case GameSwipeDirection::Left:
+            return "Left";
     }
     return "Unknown";
 }

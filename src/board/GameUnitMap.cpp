@@ -18,7 +18,9 @@ namespace {
 constexpr GameUnitAttribute NotMoving = GameUnitAttribute::IsMerged | GameUnitAttribute::IsChained |
                                         GameUnitAttribute::IsCleanable | GameUnitAttribute::IsStuck;
 
-bool HasAny(const GameUnitData& unit, GameUnitAttribute flags) { return (unit.Attributes() & flags) != GameUnitAttribute::None; }
+bool HasAny(const GameUnitData& unit, GameUnitAttribute flags) {
+    return (unit.Attributes() & flags) != GameUnitAttribute::None;
+}
 
 }  // namespace
 
@@ -31,10 +33,13 @@ GameUnitMap::GameUnitMap(GameSettingHolder& gameSettingHolder, const GameUnitDat
     _width = config.Width;
     _height = config.Height;
     _unitMaxScore = config.UnitMaxScore;
-    _multipleViewSubscription = _gameUnitViewController.MultipleView.Subscribe([this](Cell cell) { CheckCleanable(cell); });
+    _multipleViewSubscription =
+        _gameUnitViewController.MultipleView.Subscribe([this](Cell cell) { CheckCleanable(cell); });
 }
 
-GameUnitMap::~GameUnitMap() { Dispose(); }
+GameUnitMap::~GameUnitMap() {
+    Dispose();
+}
 
 void GameUnitMap::Dispose() {
     _multipleViewSubscription.Reset();
@@ -49,7 +54,9 @@ bool GameUnitMap::GetUnitByCell(Cell cell, GameUnitData& unit) const {
     return false;
 }
 
-void GameUnitMap::Add(const GameUnitData& unit) { _gameUnitsData.Add(unit.GetCell(), unit); }
+void GameUnitMap::Add(const GameUnitData& unit) {
+    _gameUnitsData.Add(unit.GetCell(), unit);
+}
 
 void GameUnitMap::Add(int score, Cell cell, bool isMerged) {
     GameUnitData unit = _gameUnitDataFactory.Create();
@@ -122,7 +129,8 @@ void GameUnitMap::ShiftUnits(GameSwipeDirection direction, bool& anyShift, bool&
             for (int x = 1; x < _width; ++x)
                 for (int y = 0; y < _height; ++y) TryShift({x, y}, direction, anyShift, anyMerge);
             break;
-        default: GetDirectionCell(direction);  // throws the out-of-range error
+        default:
+            GetDirectionCell(direction);  // throws the out-of-range error
     }
 }
 
@@ -203,8 +211,8 @@ void GameUnitMap::MoveUnit(Cell from, Cell to) {
 }
 
 void GameUnitMap::CheckCleanable(Cell cell) {
-    for (const auto direction : {GameSwipeDirection::Up, GameSwipeDirection::Down, GameSwipeDirection::Right,
-                                 GameSwipeDirection::Left}) {
+    for (const auto direction :
+         {GameSwipeDirection::Up, GameSwipeDirection::Down, GameSwipeDirection::Right, GameSwipeDirection::Left}) {
         const Cell neighbour = cell + GetDirectionCell(direction);
         const GameUnitData* unit = _gameUnitsData.Find(neighbour);
         if (!unit || !unit->HasAttribute(GameUnitAttribute::IsCleanable)) continue;
@@ -245,20 +253,28 @@ bool GameUnitMap::IsOverEdgeCell(Cell cell) const {
 
 Cell GameUnitMap::GetDirectionCell(GameSwipeDirection direction) {
     switch (direction) {
-        case GameSwipeDirection::Up: return {0, 1};
-        case GameSwipeDirection::Down: return {0, -1};
-        case GameSwipeDirection::Right: return {1, 0};
-        case GameSwipeDirection::Left: return {-1, 0};
+        case GameSwipeDirection::Up:
+            return {0, 1};
+        case GameSwipeDirection::Down:
+            return {0, -1};
+        case GameSwipeDirection::Right:
+            return {1, 0};
+        case GameSwipeDirection::Left:
+            return {-1, 0};
     }
     throw std::out_of_range("direction: " + std::to_string(static_cast<int>(direction)));
 }
 
 GameSwipeDirection GameUnitMap::GetInverseDirection(GameSwipeDirection direction) {
     switch (direction) {
-        case GameSwipeDirection::Up: return GameSwipeDirection::Down;
-        case GameSwipeDirection::Down: return GameSwipeDirection::Up;
-        case GameSwipeDirection::Right: return GameSwipeDirection::Left;
-        case GameSwipeDirection::Left: return GameSwipeDirection::Right;
+        case GameSwipeDirection::Up:
+            return GameSwipeDirection::Down;
+        case GameSwipeDirection::Down:
+            return GameSwipeDirection::Up;
+        case GameSwipeDirection::Right:
+            return GameSwipeDirection::Left;
+        case GameSwipeDirection::Left:
+            return GameSwipeDirection::Right;
     }
     throw std::out_of_range("direction: " + std::to_string(static_cast<int>(direction)));
 }

@@ -12,10 +12,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/tasks/Yield.h"
+#include "src/board/BalloonView.h"
 #include "src/frame/ApplicationSettingManager.h"
 #include "src/frame/AudioSystem.h"
 #include "src/frame/Const.h"
-#include "src/board/BalloonView.h"
 
 namespace Core::Game {
 
@@ -69,7 +69,8 @@ void GameUnitView::ShowNumber(int score, bool show) {
 }
 
 void GameUnitView::OnUpdateSetting(const std::string& key) {
-    if (key == Const::ShowNumberEnableSaveKey) ShowNumber(_gameUnitData.Score, _applicationSettingManager->ShowNumber());
+    if (key == Const::ShowNumberEnableSaveKey)
+        ShowNumber(_gameUnitData.Score, _applicationSettingManager->ShowNumber());
 }
 
 void GameUnitView::UpdateCleanableView(int stage) {
@@ -126,7 +127,8 @@ void GameUnitView::ShowAnimation() {
 void GameUnitView::RemoveFromGrid() {
     if (_gameUnitData.HasAttribute(GameUnitAttribute::IsCleanable))
         PlayEffect(brokenParticles, Audio::Sound::CleanBuilding);
-    if (_gameUnitData.HasAttribute(GameUnitAttribute::IsChained)) PlayEffect(fenceParticles, Audio::Sound::CleanChained);
+    if (_gameUnitData.HasAttribute(GameUnitAttribute::IsChained))
+        PlayEffect(fenceParticles, Audio::Sound::CleanChained);
     if (_gameUnitData.HasAttribute(GameUnitAttribute::IsBalloon)) ReleaseBalloons();
     StopSlide();
 }
@@ -155,7 +157,9 @@ void GameUnitView::SetViewSorting(const std::string& sortingLayer, int sortingOr
     view->sortingOrder = sortingOrder;
 }
 
-void GameUnitView::LateUpdate() { SortByDepth(); }
+void GameUnitView::LateUpdate() {
+    SortByDepth();
+}
 
 void GameUnitView::SortByDepth() {
     if (!_depthSorted || !view) return;
@@ -163,9 +167,11 @@ void GameUnitView::SortByDepth() {
     const int order = -depth * OrdersPerDepthStep;
     view->sortingOrder = order;
     if (fence)
-        if (auto* fenceSprite = fence->GetComponent<Engine::SpriteRenderer>()) fenceSprite->sortingOrder = order + FenceOrder;
+        if (auto* fenceSprite = fence->GetComponent<Engine::SpriteRenderer>())
+            fenceSprite->sortingOrder = order + FenceOrder;
     if (valueText)
-        if (auto* canvas = valueText->gameObject().GetComponentInParent<Engine::Canvas>()) canvas->sortingOrder = order + NumberOrder;
+        if (auto* canvas = valueText->gameObject().GetComponentInParent<Engine::Canvas>())
+            canvas->sortingOrder = order + NumberOrder;
     for (const auto& balloon : balloons)
         if (balloon && balloon->transform().parent()) balloon->SetSortingOrder(order);
 }

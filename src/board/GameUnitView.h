@@ -13,8 +13,8 @@
 #include "engine/scene/Component.h"
 #include "engine/tasks/CancellationToken.h"
 #include "engine/tasks/Task.h"
-#include "src/frame/Sound.h"
 #include "src/board/GameUnitData.h"
+#include "src/frame/Sound.h"
 
 namespace Engine {
 class Animator;

@@ -7,18 +7,20 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Yield.h"
-#include "src/frame/ApplicationSettingManager.h"
 #include "src/board/GameGrid.h"
 #include "src/board/GameUnitDataFactory.h"
 #include "src/board/GameUnitView.h"
 #include "src/board/GameUnitViewFactory.h"
 #include "src/board/HintController.h"
+#include "src/frame/ApplicationSettingManager.h"
 
 namespace Core::Game {
 
 namespace {
 
-std::string CellText(Cell cell) { return "[" + std::to_string(cell.X) + ", " + std::to_string(cell.Y) + "]"; }
+std::string CellText(Cell cell) {
+    return "[" + std::to_string(cell.X) + ", " + std::to_string(cell.Y) + "]";
+}
 
 }  // namespace
 
@@ -98,8 +100,7 @@ void GameUnitViewController::OnMergeLanded(GameUnitView& moving, const Engine::W
 
 GameUnitView& GameUnitViewController::GetGameUnitView(Cell cell) const {
     const auto* found = _gameUnitsView.Find(cell);
-    if (!found || !*found)
-        throw std::runtime_error("Async controller and view! Can not find view " + CellText(cell));
+    if (!found || !*found) throw std::runtime_error("Async controller and view! Can not find view " + CellText(cell));
     return **found;
 }
 
@@ -121,7 +122,9 @@ std::vector<GameUnitView*> GameUnitViewController::UnitViews() const {
     return views;
 }
 
-void GameUnitViewController::AsyncDestroy(GameUnitView& view) { DestroyWhenResting(&view).Forget(); }
+void GameUnitViewController::AsyncDestroy(GameUnitView& view) {
+    DestroyWhenResting(&view).Forget();
+}
 
 Engine::Task<void> GameUnitViewController::DestroyWhenResting(Engine::WeakRef<GameUnitView> view) {
     // Looked at once per frame at the update step, the first time on the next frame.

@@ -30,8 +30,8 @@ public:
     Engine::Event<Cell> MultipleView;
 
     GameUnitViewController(GameGrid& gameGrid, HintController& hintController,
-                           ApplicationSettingManager& applicationSettingManager, GameUnitViewFactory& gameUnitViewFactory,
-                           const GameUnitDataFactory& gameUnitDataFactory);
+                           ApplicationSettingManager& applicationSettingManager,
+                           GameUnitViewFactory& gameUnitViewFactory, const GameUnitDataFactory& gameUnitDataFactory);
     GameUnitViewController(const GameUnitViewController&) = delete;
     GameUnitViewController& operator=(const GameUnitViewController&) = delete;
 

@@ -33,7 +33,8 @@ public:
 
     // Pictures and offset of the collection selected in the holder.
     GameUnitViewFactory(Engine::DiContainer& container, const Engine::Template& unitTemplate,
-                        Engine::Transform& rootGameUnitView, CollectionSystem::CollectionDataHolder& collectionDataHolder);
+                        Engine::Transform& rootGameUnitView,
+                        CollectionSystem::CollectionDataHolder& collectionDataHolder);
     GameUnitViewFactory(Engine::DiContainer& container, const Engine::Template& unitTemplate,
                         Engine::Transform& rootGameUnitView, LookSource looks);
     GameUnitViewFactory(const GameUnitViewFactory&) = delete;

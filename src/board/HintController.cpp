@@ -9,11 +9,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Delay.h"
 #include "engine/tasks/Yield.h"
-#include "src/frame/Const.h"
-#include "src/frame/ViewPool.h"
-#include "src/extensions/Helper.h"
 #include "src/board/ComboTextView.h"
 #include "src/board/NumericHintView.h"
+#include "src/extensions/Helper.h"
+#include "src/frame/Const.h"
+#include "src/frame/ViewPool.h"
 
 namespace Core::Game {
 
@@ -52,7 +52,9 @@ void HintController::ShowHint(const std::string& text, Engine::Vector2 worldPosi
     rect->SetAnchoredPosition({onCanvas.x, onCanvas.y + HintRaise});
 }
 
-void HintController::ShowCombo(int combo) { ComboRoutine(combo).Forget(); }
+void HintController::ShowCombo(int combo) {
+    ComboRoutine(combo).Forget();
+}
 
 Engine::Task<void> HintController::ComboRoutine(int combo) {
     if (combo < 2) co_return;
@@ -85,7 +87,9 @@ Engine::Task<void> HintController::ComboRoutine(int combo) {
     HideCombo(mine->Token());
 }
 
-void HintController::HideCombo(Engine::CancellationToken token) { Fade(_comboTextView, std::move(token)).Forget(); }
+void HintController::HideCombo(Engine::CancellationToken token) {
+    Fade(_comboTextView, std::move(token)).Forget();
+}
 
 Engine::Task<void> HintController::Fade(Engine::WeakRef<ComboTextView> view, Engine::CancellationToken token) {
     while (!token.IsCancellationRequested()) {

@@ -25,7 +25,9 @@ CollectionDataHolder::CollectionDataHolder(std::shared_ptr<CollectionConfigHolde
     _currentCollectionConfig = &GetCollectionConfigByGuid(Data().selectCollectionGuid);
 }
 
-CollectionSaveData CollectionDataHolder::CreateDefault() { return {{}, std::make_shared<Items>()}; }
+CollectionSaveData CollectionDataHolder::CreateDefault() {
+    return {{}, std::make_shared<Items>()};
+}
 
 std::string CollectionDataHolder::Damage(const CollectionSaveData& record) {
     const auto& configs = _collectionConfigHolder->configs;
@@ -49,7 +51,8 @@ std::string CollectionDataHolder::Damage(const CollectionSaveData& record) {
 const CollectionItemSaveData* CollectionDataHolder::FirstOfType(CollectionType type) {
     const auto& items = Data().collectionItems;
     if (!items) return nullptr;
-    const auto found = std::find_if(items->begin(), items->end(), [type](const auto& item) { return item.type == type; });
+    const auto found =
+        std::find_if(items->begin(), items->end(), [type](const auto& item) { return item.type == type; });
     return found == items->end() ? nullptr : &*found;
 }
 
@@ -78,7 +81,8 @@ void CollectionDataHolder::AddCollection(CollectionType type, int lasOpenedValue
         return;
     }
     record.collectionItems = Modules::CommonExtensions::CommonExtension::Add(
-        record.collectionItems, std::make_shared<Items>(1, CreateCollectionItemSaveData(guid, type, lasOpenedValueCard)));
+        record.collectionItems,
+        std::make_shared<Items>(1, CreateCollectionItemSaveData(guid, type, lasOpenedValueCard)));
 }
 
 void CollectionDataHolder::OpenCard(CollectionType type, int openedValueCard) {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "src/data/DataHolder.h"
 #include "src/collections/CollectionConfigHolder.h"
 #include "src/collections/CollectionSaveData.h"
+#include "src/data/DataHolder.h"
 
 namespace Engine {
 class Sprite;
@@ -43,7 +43,9 @@ public:
     std::shared_ptr<Engine::Sprite> GetViewByScore(CollectionType type, int score) const;
     const CollectionConfig& GetCollectionConfigByGuid(const std::string& guid) const;
     const CollectionConfig& GetCollectionConfigByType(CollectionType type) const;
-    const CollectionConfig& GetDefaultCollectionConfig() const { return GetCollectionConfigByType(CollectionType::Default); }
+    const CollectionConfig& GetDefaultCollectionConfig() const {
+        return GetCollectionConfigByType(CollectionType::Default);
+    }
     static CollectionItemSaveData CreateCollectionItemSaveData(std::string guid, CollectionType type,
                                                                int lasOpenedValueCard);
     const std::vector<CollectionConfig>& GetAllCollectionsConfig() const { return _collectionConfigHolder->configs; }

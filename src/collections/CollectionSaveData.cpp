@@ -10,7 +10,9 @@ namespace Core::CollectionSystem {
 using Modules::CommonExtensions::ComparisonHelper;
 
 namespace {
-int HashOf(const std::string& text) { return static_cast<int>(static_cast<std::uint32_t>(std::hash<std::string>{}(text))); }
+int HashOf(const std::string& text) {
+    return static_cast<int>(static_cast<std::uint32_t>(std::hash<std::string>{}(text)));
+}
 }  // namespace
 
 int CollectionItemSaveData::GetHashCode() const {
@@ -26,7 +28,8 @@ bool CollectionSaveData::operator==(const CollectionSaveData& other) const {
 }
 
 int CollectionSaveData::GetHashCode() const {
-    const std::uint32_t items = collectionItems ? static_cast<std::uint32_t>(ComparisonHelper::ToHashCode(*collectionItems)) : 0u;
+    const std::uint32_t items =
+        collectionItems ? static_cast<std::uint32_t>(ComparisonHelper::ToHashCode(*collectionItems)) : 0u;
     return static_cast<int>(items * 397u ^ static_cast<std::uint32_t>(HashOf(selectCollectionGuid)));
 }
 

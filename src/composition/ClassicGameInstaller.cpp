@@ -1,14 +1,14 @@
 #include "src/composition/ClassicGameInstaller.h"
 
 #include "engine/di/DiContainer.h"
-#include "src/frame/SceneProvider.h"
-#include "src/data/DataHolderInstaller.h"
+#include "src/board/DeviceOrientationDetect.h"
+#include "src/board/DeviceOrientationManager.h"
 #include "src/board/GameDataHolder.h"
 #include "src/board/GameLoader.h"
 #include "src/board/GameSettingHolder.h"
-#include "src/board/DeviceOrientationDetect.h"
-#include "src/board/DeviceOrientationManager.h"
 #include "src/board/GameSwipeController.h"
+#include "src/data/DataHolderInstaller.h"
+#include "src/frame/SceneProvider.h"
 
 namespace DI {
 

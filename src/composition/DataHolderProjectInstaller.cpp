@@ -27,6 +27,8 @@ void BindCollections(Engine::DiContainer& container) {
 
 }  // namespace
 
-void DataHolderProjectInstaller::BindAll(Engine::DiContainer& container) { BindCollections(container); }
+void DataHolderProjectInstaller::BindAll(Engine::DiContainer& container) {
+    BindCollections(container);
+}
 
 }  // namespace DI

@@ -4,8 +4,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "src/composition/InitSceneInstaller.h"
 #include "src/board/GameSetting.h"
+#include "src/composition/InitSceneInstaller.h"
 
 namespace Core {
 

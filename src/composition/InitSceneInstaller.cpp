@@ -1,11 +1,11 @@
 #include "src/composition/InitSceneInstaller.h"
 
 #include "engine/di/DiContainer.h"
-#include "src/frame/ConfigHolder.h"
-#include "src/composition/InitSceneLoader.h"
-#include "src/frame/SceneProvider.h"
 #include "src/board/GameLoader.h"
 #include "src/board/GameSettingHolder.h"
+#include "src/composition/InitSceneLoader.h"
+#include "src/frame/ConfigHolder.h"
+#include "src/frame/SceneProvider.h"
 
 namespace DI {
 

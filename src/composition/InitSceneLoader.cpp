@@ -5,9 +5,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/tasks/WaitUntil.h"
+#include "src/board/GameLoader.h"
 #include "src/frame/IConfigHolder.h"
 #include "src/frame/SceneProvider.h"
-#include "src/board/GameLoader.h"
 
 namespace Core {
 
@@ -20,9 +20,13 @@ InitSceneLoader::InitSceneLoader(SceneProvider& sceneProvider, ConfigSystem::ICo
       _classicSetting(std::move(classicSetting)),
       _initializeServices(std::move(initializeServices)) {}
 
-InitSceneLoader::~InitSceneLoader() { _lifetime.Cancel(); }
+InitSceneLoader::~InitSceneLoader() {
+    _lifetime.Cancel();
+}
 
-void InitSceneLoader::Initialize() { LoadSequence().Forget(); }
+void InitSceneLoader::Initialize() {
+    LoadSequence().Forget();
+}
 
 Engine::Task<void> InitSceneLoader::LoadSequence() {
     const Engine::CancellationToken token = _lifetime.Token();
@@ -47,6 +51,8 @@ Engine::Task<void> InitSceneLoader::LoadSequence() {
 
 // There is no menu yet, so start-up opens the classic board; once the menu exists this is
 // _sceneProvider.LoadMenuScene() and the game loader and the classic setting move to the menu.
-void InitSceneLoader::LoadNextScene() { _gameLoader.LoadClassicGame(_classicSetting); }
+void InitSceneLoader::LoadNextScene() {
+    _gameLoader.LoadClassicGame(_classicSetting);
+}
 
 }  // namespace Core

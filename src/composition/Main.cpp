@@ -12,12 +12,12 @@
 #include "engine/di/DiContainer.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/CommandLine.h"
+#include "engine/platform/DisplayLoss.h"
 #include "engine/runtime/EngineServices.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
-#include "src/composition/ProjectContext.h"
-#include "engine/platform/DisplayLoss.h"
 #include "engine/services/ads/AdNetwork.h"
+#include "src/composition/ProjectContext.h"
 #include "src/data/RegistryHolder.h"
 
 namespace {
@@ -60,7 +60,8 @@ std::unique_ptr<Engine::IBackend> CreateBackend(const Options& options) {
             Engine::Log::Warning(std::string("No window, running headless: ") + e.what());
         }
     }
-    auto backend = std::make_unique<Engine::HeadlessBackend>(options.window.value_or(Engine::HeadlessBackend::DefaultSize));
+    auto backend =
+        std::make_unique<Engine::HeadlessBackend>(options.window.value_or(Engine::HeadlessBackend::DefaultSize));
     backend->SetPaced(!options.frames);
     // A run that ends in a screenshot draws every frame, so a frame that cannot be drawn shows in its log.
     backend->SetDrawing(options.screenshot.has_value());

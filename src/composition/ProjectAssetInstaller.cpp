@@ -5,7 +5,8 @@
 
 namespace Core {
 
-ProjectAssetInstaller::ProjectAssetInstaller() : _collectionConfigHolder(CollectionSystem::CollectionConfigHolder::Load()) {}
+ProjectAssetInstaller::ProjectAssetInstaller()
+    : _collectionConfigHolder(CollectionSystem::CollectionConfigHolder::Load()) {}
 
 void ProjectAssetInstaller::Install(Engine::DiContainer& container) {
     container.BindInstance(_collectionConfigHolder);

@@ -2,11 +2,11 @@
 
 #include "engine/di/DiContainer.h"
 #include "engine/scene/SceneManager.h"
-#include "src/frame/Const.h"
 #include "src/composition/GameSceneBuilder.h"
 #include "src/composition/InitSceneBuilder.h"
 #include "src/composition/ProjectAssetInstaller.h"
 #include "src/composition/ProjectInstaller.h"
+#include "src/frame/Const.h"
 
 namespace Core {
 
@@ -21,6 +21,8 @@ void ProjectContext::RegisterScenes() {
     scenes.RegisterScene(Const::GameScene, &GameSceneBuilder::Build);
 }
 
-const char* ProjectContext::FirstScene() { return InitSceneBuilder::SceneName; }
+const char* ProjectContext::FirstScene() {
+    return InitSceneBuilder::SceneName;
+}
 
 }  // namespace Core

@@ -1,13 +1,13 @@
 #include "src/composition/ProjectInstaller.h"
 
 #include "engine/di/DiContainer.h"
+#include "src/board/GameSettingHolder.h"
+#include "src/composition/DataHolderProjectInstaller.h"
+#include "src/data/DataSystemInstaller.h"
 #include "src/frame/ApplicationSettingManager.h"
 #include "src/frame/ConfigHolder.h"
-#include "src/composition/DataHolderProjectInstaller.h"
 #include "src/frame/HapticVibrationSystem.h"
 #include "src/frame/SceneProvider.h"
-#include "src/data/DataSystemInstaller.h"
-#include "src/board/GameSettingHolder.h"
 
 namespace DI {
 

@@ -47,13 +47,13 @@ std::string CipherDataParser::DecryptAsync(std::span<const std::uint8_t> cipherT
     if (found != MAGIC()) {
         const auto text = [](const auto& bytes) { return Utf8Text::Decode({bytes.data(), bytes.size()}); };
         throw SaveFileException("Wrong MAGIC word. Found: \"" + text(found) + "\" | Expected: \"" + text(MAGIC()) +
-                                 "\" | " + std::string(path));
+                                "\" | " + std::string(path));
     }
     const int typeByte = cipherTextBytes.size() > MagicSize ? cipherTextBytes[MagicSize] : -1;
     const Engine::Bytes& key = _dataProtectionProvider->GetKey(static_cast<PassPhraseType>(typeByte));
     const std::size_t start = std::min(cipherTextBytes.size(), MagicSize + 1);
-    Engine::Bytes plain = Engine::Crypto::Aes256CbcDecrypt(cipherTextBytes.subspan(start), key,
-                                                           _dataProtectionProvider->GetSalt());
+    Engine::Bytes plain =
+        Engine::Crypto::Aes256CbcDecrypt(cipherTextBytes.subspan(start), key, _dataProtectionProvider->GetSalt());
     std::string text(plain.begin(), plain.end());
     Engine::Crypto::Cleanse(plain);
     return text;

@@ -9,7 +9,9 @@ DBHolder::DBHolder(std::shared_ptr<ILocalDataProvider> localDataProvider)
     Load();
 }
 
-DBHolder::~DBHolder() { Published().reset(); }
+DBHolder::~DBHolder() {
+    Published().reset();
+}
 
 std::optional<std::string>& DBHolder::Published() {
     static std::optional<std::string> userId;

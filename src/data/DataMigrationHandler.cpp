@@ -27,8 +27,7 @@ void DataMigrationHandler::RunPass(bool statusPass) {
     for (const MigrationPriority& migration : _migrations) {
         if (migration.IsStatusMigration == statusPass) pass.push_back(&migration);
     }
-    std::stable_sort(pass.begin(), pass.end(),
-                     [](const auto* a, const auto* b) { return a->Priority < b->Priority; });
+    std::stable_sort(pass.begin(), pass.end(), [](const auto* a, const auto* b) { return a->Priority < b->Priority; });
     for (const MigrationPriority* migration : pass) {
         try {
             if (_migrationStatusesHolder->GetStatus(migration->Type).completed) continue;

@@ -41,8 +41,9 @@ protected:
     template <typename M>
     void Bind(int priority) {
         static_assert(std::is_base_of_v<IDataMigrate, M>, "a migration implements IDataMigrate");
-        _dataMigrates->push_back({priority, TypeExtensions::FormattedName<M>(), std::is_base_of_v<IMigrationStatus, M>,
-                                  [](Engine::DiContainer& c) -> std::shared_ptr<IDataMigrate> { return c.Resolve<M>(); }});
+        _dataMigrates->push_back(
+            {priority, TypeExtensions::FormattedName<M>(), std::is_base_of_v<IMigrationStatus, M>,
+             [](Engine::DiContainer& c) -> std::shared_ptr<IDataMigrate> { return c.Resolve<M>(); }});
         _container->Bind<M>().AsSingle();
     }
 

@@ -39,9 +39,13 @@ const Engine::Bytes& DataProtectionProvider::Salt() {
     return salt;
 }
 
-const std::optional<std::string>& DataProtectionProvider::UserId() { return DBHolder::UserId(); }
+const std::optional<std::string>& DataProtectionProvider::UserId() {
+    return DBHolder::UserId();
+}
 
-const Engine::Bytes& DataProtectionProvider::GetSalt() const { return Salt(); }
+const Engine::Bytes& DataProtectionProvider::GetSalt() const {
+    return Salt();
+}
 
 PassPhraseType DataProtectionProvider::GetPassPhraseType(std::string_view recordType) const {
     const auto& userId = UserId();

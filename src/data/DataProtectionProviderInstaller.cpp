@@ -11,7 +11,8 @@ void DataProtectionProviderInstaller::Install(Engine::DiContainer& container) {
     container.Bind<IDataProtectionProvider>()
         .To<DataProtectionProvider>()
         .FromMethod([](Engine::DiContainer&) {
-            return std::make_shared<DataProtectionProvider>(Engine::DeviceId::Get(Engine::Application::preferencesPath()));
+            return std::make_shared<DataProtectionProvider>(
+                Engine::DeviceId::Get(Engine::Application::preferencesPath()));
         })
         .AsSingle();
 }

@@ -74,11 +74,21 @@ LocalDataWriter::LocalDataWriter(DataFolders folders) : _folders(std::move(folde
 std::string LocalDataWriter::FullPath(std::string_view path, PathType pathType) const {
     const std::string* base = nullptr;
     switch (pathType) {
-        case PathType::Persistent: base = &_folders.Persistent; break;
-        case PathType::Cash: base = &_folders.Cash; break;
-        case PathType::Streaming: base = &_folders.Streaming; break;
-        case PathType::Application: base = &_folders.Application; break;
-        case PathType::Console: base = &_folders.Console; break;
+        case PathType::Persistent:
+            base = &_folders.Persistent;
+            break;
+        case PathType::Cash:
+            base = &_folders.Cash;
+            break;
+        case PathType::Streaming:
+            base = &_folders.Streaming;
+            break;
+        case PathType::Application:
+            base = &_folders.Application;
+            break;
+        case PathType::Console:
+            base = &_folders.Console;
+            break;
     }
     if (!base) {
         throw std::out_of_range("No save folder for pathType " + std::to_string(static_cast<int>(pathType)));

@@ -17,9 +17,7 @@ struct MigrationStatuses {
         return *a == *b;
     }
     bool operator==(const MigrationStatuses& other) const { return SafeSequenceEqual(statuses, other.statuses); }
-    static constexpr auto JsonFields() {
-        return std::tuple{Engine::Field("statuses", &MigrationStatuses::statuses)};
-    }
+    static constexpr auto JsonFields() { return std::tuple{Engine::Field("statuses", &MigrationStatuses::statuses)}; }
 };
 
 }  // namespace Core::Data

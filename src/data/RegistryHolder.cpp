@@ -11,7 +11,9 @@ RegistryHolder::RegistryHolder(std::shared_ptr<ILocalDataProvider> localDataProv
     Init();
 }
 
-RegistryHolder::~RegistryHolder() { SavePending(); }
+RegistryHolder::~RegistryHolder() {
+    SavePending();
+}
 
 void RegistryHolder::SavePending() {
     for (IDataHolder* holder : std::vector(_holders)) holder->SavePending();
@@ -63,7 +65,9 @@ void RegistryHolder::SaveIndex(IDataHolder& holder, int slot) {
     _save.Schedule();
 }
 
-void RegistryHolder::Remove(IDataHolder& holder) { std::erase(_holders, &holder); }
+void RegistryHolder::Remove(IDataHolder& holder) {
+    std::erase(_holders, &holder);
+}
 
 std::vector<IDataHolder*> RegistryHolder::GetHolderInstances(std::string_view typeName) const {
     std::vector<IDataHolder*> holders;
@@ -73,6 +77,8 @@ std::vector<IDataHolder*> RegistryHolder::GetHolderInstances(std::string_view ty
     return holders;
 }
 
-bool RegistryHolder::Write() { return _localDataProvider->Save(_registries); }
+bool RegistryHolder::Write() {
+    return _localDataProvider->Save(_registries);
+}
 
 }  // namespace Core::Data

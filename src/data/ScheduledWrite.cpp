@@ -17,9 +17,13 @@ ScheduledWrite::ScheduledWrite(std::function<bool()> write) : _state(std::make_s
     _state->write = std::move(write);
 }
 
-ScheduledWrite::~ScheduledWrite() { _state->alive = false; }
+ScheduledWrite::~ScheduledWrite() {
+    _state->alive = false;
+}
 
-bool ScheduledWrite::IsPending() const { return _state->pending; }
+bool ScheduledWrite::IsPending() const {
+    return _state->pending;
+}
 
 bool ScheduledWrite::Take() {
     const bool pending = _state->pending;
@@ -55,7 +59,8 @@ void ScheduledWrite::Schedule() {
             throw;
         }
         if (!written) state->pending = true;
-    }(_state, _state->generation).Forget();
+    }(_state, _state->generation)
+                                                                      .Forget();
 }
 
 }  // namespace Core::Data

@@ -55,15 +55,45 @@ private:
     };
 };
 
-template <> struct TypeExtensions::Name<std::string> { static std::string Get() { return "String"; } };
-template <> struct TypeExtensions::Name<bool> { static std::string Get() { return "Boolean"; } };
-template <> struct TypeExtensions::Name<std::uint8_t> { static std::string Get() { return "Byte"; } };
-template <> struct TypeExtensions::Name<std::int16_t> { static std::string Get() { return "Int16"; } };
-template <> struct TypeExtensions::Name<std::int32_t> { static std::string Get() { return "Int32"; } };
-template <> struct TypeExtensions::Name<std::int64_t> { static std::string Get() { return "Int64"; } };
-template <> struct TypeExtensions::Name<std::uint32_t> { static std::string Get() { return "UInt32"; } };
-template <> struct TypeExtensions::Name<std::uint64_t> { static std::string Get() { return "UInt64"; } };
-template <> struct TypeExtensions::Name<float> { static std::string Get() { return "Single"; } };
-template <> struct TypeExtensions::Name<double> { static std::string Get() { return "Double"; } };
+template <>
+struct TypeExtensions::Name<std::string> {
+    static std::string Get() { return "String"; }
+};
+template <>
+struct TypeExtensions::Name<bool> {
+    static std::string Get() { return "Boolean"; }
+};
+template <>
+struct TypeExtensions::Name<std::uint8_t> {
+    static std::string Get() { return "Byte"; }
+};
+template <>
+struct TypeExtensions::Name<std::int16_t> {
+    static std::string Get() { return "Int16"; }
+};
+template <>
+struct TypeExtensions::Name<std::int32_t> {
+    static std::string Get() { return "Int32"; }
+};
+template <>
+struct TypeExtensions::Name<std::int64_t> {
+    static std::string Get() { return "Int64"; }
+};
+template <>
+struct TypeExtensions::Name<std::uint32_t> {
+    static std::string Get() { return "UInt32"; }
+};
+template <>
+struct TypeExtensions::Name<std::uint64_t> {
+    static std::string Get() { return "UInt64"; }
+};
+template <>
+struct TypeExtensions::Name<float> {
+    static std::string Get() { return "Single"; }
+};
+template <>
+struct TypeExtensions::Name<double> {
+    static std::string Get() { return "Double"; }
+};
 
 }  // namespace Core::Data

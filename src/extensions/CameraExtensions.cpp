@@ -23,8 +23,9 @@ Engine::Vector3 FarthestCorner(const Modules::CommonExtensions::Bounds& box, Eng
 bool CameraExtensions::IsInCamera(const Engine::Camera& camera, const Modules::CommonExtensions::Bounds& bounds) {
     const Engine::Vector3 eye = camera.transform().position();
     const float halfHeight = camera.orthographicSize;
-    const float aspect =
-        camera.pixelHeight() > 0 ? static_cast<float>(camera.pixelWidth()) / static_cast<float>(camera.pixelHeight()) : 1.0f;
+    const float aspect = camera.pixelHeight() > 0
+                             ? static_cast<float>(camera.pixelWidth()) / static_cast<float>(camera.pixelHeight())
+                             : 1.0f;
     const float halfWidth = halfHeight * aspect;
     Planes = {Plane{{1, 0, 0}, -(eye.x - halfWidth)},  Plane{{-1, 0, 0}, eye.x + halfWidth},
               Plane{{0, 1, 0}, -(eye.y - halfHeight)}, Plane{{0, -1, 0}, eye.y + halfHeight},

@@ -49,7 +49,10 @@ private:
     static int HashOf(const T& element) {
         if constexpr (requires { element.GetHashCode(); }) {
             return static_cast<int>(element.GetHashCode());
-        } else if constexpr (requires { *element; static_cast<bool>(element); }) {
+        } else if constexpr (requires {
+                                 *element;
+                                 static_cast<bool>(element);
+                             }) {
             if (!element) throw std::invalid_argument("ToHashCode: an element is absent");
             return HashOf(*element);
         } else if constexpr (std::is_integral_v<T> && sizeof(T) <= sizeof(int)) {

@@ -5,7 +5,9 @@
 
 namespace Core::Common {
 
-void SimpleTimer::Start() { LoopProcess().Forget(); }
+void SimpleTimer::Start() {
+    LoopProcess().Forget();
+}
 
 bool SimpleTimer::IsCurrentLoop(std::uint64_t loop) const {
     return loop == _loop && _cancellationTokenSource && !_cancellationTokenSource->IsCancellationRequested();

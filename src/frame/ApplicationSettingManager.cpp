@@ -21,18 +21,38 @@ void ApplicationSettingManager::SetEnableState(const std::string& key, bool enab
     UpdateAppSetting.Raise(key);
 }
 
-bool ApplicationSettingManager::MusicEnable() const { return GetEnableState(Const::MusicEnableSaveKey); }
-bool ApplicationSettingManager::SoundEnable() const { return GetEnableState(Const::SoundEnableSaveKey); }
-bool ApplicationSettingManager::VibrationEnable() const { return GetEnableState(Const::VibrationEnableSaveKey); }
-bool ApplicationSettingManager::ShowNumber() const { return GetEnableState(Const::ShowNumberEnableSaveKey); }
+bool ApplicationSettingManager::MusicEnable() const {
+    return GetEnableState(Const::MusicEnableSaveKey);
+}
+bool ApplicationSettingManager::SoundEnable() const {
+    return GetEnableState(Const::SoundEnableSaveKey);
+}
+bool ApplicationSettingManager::VibrationEnable() const {
+    return GetEnableState(Const::VibrationEnableSaveKey);
+}
+bool ApplicationSettingManager::ShowNumber() const {
+    return GetEnableState(Const::ShowNumberEnableSaveKey);
+}
 
-void ApplicationSettingManager::SetMusicEnable(bool enable) { SetEnableState(Const::MusicEnableSaveKey, enable); }
-void ApplicationSettingManager::SetSoundEnable(bool enable) { SetEnableState(Const::SoundEnableSaveKey, enable); }
-void ApplicationSettingManager::SetVibrationEnable(bool enable) { SetEnableState(Const::VibrationEnableSaveKey, enable); }
-void ApplicationSettingManager::SetShowNumberEnable(bool enable) { SetEnableState(Const::ShowNumberEnableSaveKey, enable); }
+void ApplicationSettingManager::SetMusicEnable(bool enable) {
+    SetEnableState(Const::MusicEnableSaveKey, enable);
+}
+void ApplicationSettingManager::SetSoundEnable(bool enable) {
+    SetEnableState(Const::SoundEnableSaveKey, enable);
+}
+void ApplicationSettingManager::SetVibrationEnable(bool enable) {
+    SetEnableState(Const::VibrationEnableSaveKey, enable);
+}
+void ApplicationSettingManager::SetShowNumberEnable(bool enable) {
+    SetEnableState(Const::ShowNumberEnableSaveKey, enable);
+}
 
-int ApplicationSettingManager::AmountLaunchApp() const { return Engine::PlayerPrefs::GetInt(Const::AmountLaunchApp, 0); }
+int ApplicationSettingManager::AmountLaunchApp() const {
+    return Engine::PlayerPrefs::GetInt(Const::AmountLaunchApp, 0);
+}
 
-void ApplicationSettingManager::AddLaunchApp() { Engine::PlayerPrefs::SetInt(Const::AmountLaunchApp, AmountLaunchApp() + 1); }
+void ApplicationSettingManager::AddLaunchApp() {
+    Engine::PlayerPrefs::SetInt(Const::AmountLaunchApp, AmountLaunchApp() + 1);
+}
 
 }  // namespace Core

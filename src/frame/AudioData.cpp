@@ -10,8 +10,7 @@ std::vector<std::shared_ptr<Engine::AudioClip>> ReadClips(const nlohmann::ordere
                                                           const AudioData::ClipLoader& loadClip) {
     std::vector<std::shared_ptr<Engine::AudioClip>> clips;
     if (const auto it = entry.find("audioClip"); it != entry.end() && it->is_array())
-        for (const auto& name : *it)
-            clips.push_back(loadClip(name.get<std::string>()));
+        for (const auto& name : *it) clips.push_back(loadClip(name.get<std::string>()));
     return clips;
 }
 

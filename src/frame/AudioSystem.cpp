@@ -12,7 +12,8 @@
 
 namespace Core::Audio {
 
-void AudioSystem::SetEditorFields(AudioData audioData, Engine::AudioSource* soundsSource, Engine::AudioSource* themeSource) {
+void AudioSystem::SetEditorFields(AudioData audioData, Engine::AudioSource* soundsSource,
+                                  Engine::AudioSource* themeSource) {
     _audioData = std::move(audioData);
     _soundsSource = soundsSource;
     _themeSource = themeSource;
@@ -73,7 +74,9 @@ void AudioSystem::SetThemeOff(float duration) {
     ThemeSource().SetMute(true);
 }
 
-bool AudioSystem::IsMuteTheme() const { return ThemeSource().mute(); }
+bool AudioSystem::IsMuteTheme() const {
+    return ThemeSource().mute();
+}
 
 std::shared_ptr<Engine::AudioClip> AudioSystem::GetMusicClip(Theme theme) {
     const auto entry = std::ranges::find_if(_audioData.theme, [theme](const ThemeClip& c) { return c.sound == theme; });
@@ -92,7 +95,9 @@ std::shared_ptr<Engine::AudioClip> AudioSystem::GetAudioClip(Sound sound) const 
     return entry->audioClip[static_cast<std::size_t>(variant)];
 }
 
-void AudioSystem::DetectEndAudio() { WatchEndOfTrack().Forget(); }
+void AudioSystem::DetectEndAudio() {
+    WatchEndOfTrack().Forget();
+}
 
 // At most one watcher runs: a new one cancels the one before and waits until the next update step, where that
 // cancellation has been seen, before it looks at the track. A track that ends at once (zero length, no free channel)

@@ -8,10 +8,17 @@ namespace Core::Vibration {
 void HapticVibrationSystem::Vibrate(VibrationType type) {
     if (!_applicationSettingManager.VibrationEnable()) return;
     switch (type) {
-        case VibrationType::Shift: Engine::Haptics::Play(Engine::HapticKind::MediumImpact); break;
-        case VibrationType::WinPopup: Engine::Haptics::Play(Engine::HapticKind::Success); break;
-        case VibrationType::NotShift: Engine::Haptics::Play(Engine::HapticKind::SoftImpact); break;
-        case VibrationType::None: break;
+        case VibrationType::Shift:
+            Engine::Haptics::Play(Engine::HapticKind::MediumImpact);
+            break;
+        case VibrationType::WinPopup:
+            Engine::Haptics::Play(Engine::HapticKind::Success);
+            break;
+        case VibrationType::NotShift:
+            Engine::Haptics::Play(Engine::HapticKind::SoftImpact);
+            break;
+        case VibrationType::None:
+            break;
     }
 }
 

@@ -20,7 +20,9 @@ bool IsWebAddress(const std::string& url) {
 
 }  // namespace
 
-InternetCheckerSettings InternetCheckerSettings::Load() { return FromGroup(Engine::Settings::Section(Group)); }
+InternetCheckerSettings InternetCheckerSettings::Load() {
+    return FromGroup(Engine::Settings::Section(Group));
+}
 
 InternetCheckerSettings InternetCheckerSettings::Parse(const std::string& text) {
     Engine::JsonUtility::Json json;

@@ -8,11 +8,17 @@
 
 namespace Core {
 
-void SceneProvider::LoadMenuScene() { Load(Const::MenuScene); }
+void SceneProvider::LoadMenuScene() {
+    Load(Const::MenuScene);
+}
 
-void SceneProvider::LoadGameScene() { Load(Const::GameScene); }
+void SceneProvider::LoadGameScene() {
+    Load(Const::GameScene);
+}
 
-void SceneProvider::LoadMissionScene() { Load(Const::MissionScene); }
+void SceneProvider::LoadMissionScene() {
+    Load(Const::MissionScene);
+}
 
 void SceneProvider::RestartCurrentScene() {
     Engine::Scene* active = Engine::SceneManager::Instance().GetActiveScene();

@@ -30,8 +30,7 @@ void ScreenshotHandler::Awake() {
 }
 
 void ScreenshotHandler::OnEnable() {
-    if (_orientationChange)
-        _orientationSubscription = _orientationChange->Subscribe([this] { OrientationChange(); });
+    if (_orientationChange) _orientationSubscription = _orientationChange->Subscribe([this] { OrientationChange(); });
 }
 
 void ScreenshotHandler::OnDisable() {

@@ -17,7 +17,9 @@ void ToggleButton::SetActive(bool value) {
     ClickEvent.Raise(_active);
 }
 
-void ToggleButton::Init() { Show(_active); }
+void ToggleButton::Init() {
+    Show(_active);
+}
 
 void ToggleButton::OnPointerClick(const Engine::PointerEventData&) {
     _active = !_active;

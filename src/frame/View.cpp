@@ -12,7 +12,9 @@ const std::string& View::Name() {
     return _name;
 }
 
-void View::Clear() { ViewEvent.Clear(); }
+void View::Clear() {
+    ViewEvent.Clear();
+}
 
 void View::OnPop() {
     if (!IsDestroyPending()) MyGameObject().SetActive(true);
@@ -23,7 +25,9 @@ void View::OnPush() {
     Clear();
 }
 
-std::string View::SerializeAdditionalData() { return {}; }
+std::string View::SerializeAdditionalData() {
+    return {};
+}
 
 void View::ParseAdditionalData(const std::string&) {}
 

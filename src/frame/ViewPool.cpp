@@ -34,7 +34,9 @@ ViewPool::ViewPool(const std::vector<std::shared_ptr<IViewTemplateHolder>>& hold
     _loadSceneSubscription = _sceneProvider.LoadSceneEvent.Subscribe([this] { Dispose(); });
 }
 
-ViewPool::~ViewPool() { *_alive = false; }
+ViewPool::~ViewPool() {
+    *_alive = false;
+}
 
 std::unordered_map<std::string, std::shared_ptr<Engine::Template>> ViewPool::CollectTemplates(
     const std::vector<std::shared_ptr<IViewTemplateHolder>>& holders) {
@@ -93,7 +95,9 @@ void ViewPool::Push(View& view, Engine::Transform* parent) {
     if (std::find(idle.begin(), idle.end(), Engine::WeakRef<View>(&view)) == idle.end()) idle.emplace_back(&view);
 }
 
-ViewPool::ViewList& ViewPool::GetList(const std::string& name, ViewMap& map) { return map[name]; }
+ViewPool::ViewList& ViewPool::GetList(const std::string& name, ViewMap& map) {
+    return map[name];
+}
 
 void ViewPool::Dispose() {
     _loadSceneSubscription.Reset();

@@ -33,7 +33,8 @@ public:
     // Makes views from templates through the scene container, so their dependencies are injected.
     class Factory {
     public:
-        Factory(Engine::DiContainer& container, std::unordered_map<std::string, std::shared_ptr<Engine::Template>> templates)
+        Factory(Engine::DiContainer& container,
+                std::unordered_map<std::string, std::shared_ptr<Engine::Template>> templates)
             : _container(container), _templates(std::move(templates)) {}
 
         // Throws "You have not added View: " + name for a name without a template.

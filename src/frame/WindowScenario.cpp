@@ -4,8 +4,8 @@
 #include "engine/render/Canvas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
-#include "src/frame/Const.h"
 #include "src/frame/BaseWindow.h"
+#include "src/frame/Const.h"
 
 namespace Core::WindowSystem {
 

@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Scene.h"
-#include "src/frame/Const.h"
-#include "src/composition/ProjectContext.h"
-#include "src/board/GameSwipeDirection.h"
 #include "src/board/GameEvents.h"
+#include "src/board/GameSwipeDirection.h"
 #include "src/board/GameUnitMap.h"
 #include "src/board/GameUnitViewController.h"
+#include "src/composition/ProjectContext.h"
+#include "src/frame/Const.h"
 #include "support/TestHost.h"
 #include "support/TouchInjector.h"
 

@@ -7,13 +7,13 @@
 
 #include "GameRoad.h"
 #include "engine/scene/GameObject.h"
-#include "src/frame/SceneProvider.h"
 #include "src/board/GameController.h"
 #include "src/board/GameEvents.h"
+#include "src/board/GameSettingHolder.h"
 #include "src/board/GameUnitView.h"
 #include "src/board/GameUnitViewController.h"
 #include "src/board/TotalScoreHolder.h"
-#include "src/board/GameSettingHolder.h"
+#include "src/frame/SceneProvider.h"
 
 namespace Scenes::Testing {
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/BuildConfig.h"
 #include "engine/backend/sdl/SdlImages.h"
+#include "engine/core/BuildConfig.h"
 #include "engine/render/Texture.h"
 #include "support/Screenshot.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "GameRoad.h"
-#include "src/frame/SceneProvider.h"
 #include "src/board/GameSwipeDirection.h"
 #include "src/board/TotalScoreHolder.h"
+#include "src/frame/SceneProvider.h"
 
 namespace Scenes::Testing {
 namespace {
@@ -46,11 +46,13 @@ TEST(StartUp, TheFirstSceneOpensAFreshClassicBoardAndEachLoadIsToldOnce) {
     road.host.Step();
     EXPECT_TRUE(road.InGameScene());
     EXPECT_EQ(loads, 2);
-    EXPECT_TRUE(road.host.Log().LinesAt(Engine::LogLevel::Error).empty()) << road.host.Log().LinesAt(Engine::LogLevel::Error).front();
+    EXPECT_TRUE(road.host.Log().LinesAt(Engine::LogLevel::Error).empty())
+        << road.host.Log().LinesAt(Engine::LogLevel::Error).front();
 }
 
 TEST(StartUp, ATurnIsSavedUnderAppDataAndANewStartResumesTheSameBoard) {
-    std::filesystem::path kept = std::filesystem::temp_directory_path() / ("isomerge-resume-" + std::to_string(::getpid()));
+    std::filesystem::path kept =
+        std::filesystem::temp_directory_path() / ("isomerge-resume-" + std::to_string(::getpid()));
     std::filesystem::remove_all(kept);
     std::filesystem::create_directories(kept);
     std::vector<std::string> before;

@@ -50,7 +50,9 @@ Scene& TestHost::ActiveScene() {
     return *scene;
 }
 
-void TestHost::Step() { _loop->RunFrame(FrameSeconds); }
+void TestHost::Step() {
+    _loop->RunFrame(FrameSeconds);
+}
 
 void TestHost::StepFrames(int count) {
     for (int i = 0; i < count; ++i) Step();

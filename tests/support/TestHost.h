@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "LogCapture.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/di/DiContainer.h"
 #include "engine/runtime/EngineServices.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "LogCapture.h"
 
 namespace Engine::Testing {
 

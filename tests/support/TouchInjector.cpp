@@ -23,7 +23,8 @@ TouchInjector::TouchInjector(Engine::Vector2Int screen, FrameStep step)
 }
 
 TouchInjector::TouchInjector(Engine::Testing::TestHost& host)
-    : _screen([&host] { return host.Backend().ScreenSize(); }), _presentation(std::make_unique<Engine::Presentation>(host.Loop())) {
+    : _screen([&host] { return host.Backend().ScreenSize(); }),
+      _presentation(std::make_unique<Engine::Presentation>(host.Loop())) {
     _step = [&host](const Engine::PlatformEvents& events) {
         for (const Engine::PointerEvent& e : events.pointers) host.Backend().Push(e);
         host.Step();
@@ -37,9 +38,15 @@ void TouchInjector::Push(Engine::PointerEvent::Kind kind, Engine::Vector2 point,
     _pending.pointers.push_back({kind, pointer, point.x, static_cast<float>(_screen().y) - point.y});
 }
 
-void TouchInjector::Down(Engine::Vector2 p, std::int64_t id) { Push(Engine::PointerEvent::Kind::Down, p, id); }
-void TouchInjector::MoveTo(Engine::Vector2 p, std::int64_t id) { Push(Engine::PointerEvent::Kind::Move, p, id); }
-void TouchInjector::Up(Engine::Vector2 p, std::int64_t id) { Push(Engine::PointerEvent::Kind::Up, p, id); }
+void TouchInjector::Down(Engine::Vector2 p, std::int64_t id) {
+    Push(Engine::PointerEvent::Kind::Down, p, id);
+}
+void TouchInjector::MoveTo(Engine::Vector2 p, std::int64_t id) {
+    Push(Engine::PointerEvent::Kind::Move, p, id);
+}
+void TouchInjector::Up(Engine::Vector2 p, std::int64_t id) {
+    Push(Engine::PointerEvent::Kind::Up, p, id);
+}
 
 void TouchInjector::Frame() {
     const Engine::PlatformEvents events = std::exchange(_pending, {});

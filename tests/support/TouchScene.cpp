@@ -24,11 +24,17 @@ TouchScene::~TouchScene() {
     Engine::DestroyQueue::Instance().Flush();
 }
 
-Engine::Scene& TouchScene::Get() const { return *Engine::SceneManager::Instance().GetActiveScene(); }
+Engine::Scene& TouchScene::Get() const {
+    return *Engine::SceneManager::Instance().GetActiveScene();
+}
 
-Engine::GameObject& TouchScene::Create(const std::string& name) { return Get().CreateObject(name); }
+Engine::GameObject& TouchScene::Create(const std::string& name) {
+    return Get().CreateObject(name);
+}
 
-void TouchScene::EndFrame() { Engine::DestroyQueue::Instance().Flush(); }
+void TouchScene::EndFrame() {
+    Engine::DestroyQueue::Instance().Flush();
+}
 
 void TouchScene::SetScreen(Engine::Vector2Int screen) {
     _screen = screen;

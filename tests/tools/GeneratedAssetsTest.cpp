@@ -99,9 +99,9 @@ TEST(GeneratedAssets, ListEveryUnitValueOfEveryCollectionAndTheSpecialUnits) {
 
 TEST(GeneratedAssets, ListEverySoundAndThreeTracksPerTheme) {
     const auto manifest = LoadManifest();
-    for (const char* sound : {"UnitMerge", "MenuClick", "UnitShift", "WinPopupClassic", "FailPopup",
-                              "WinPopupMission", "CleanBuilding", "CleanChained", "Balloon", "EnrollmentUnit",
-                              "Fireworks", "FlyUnit", "WinStar1", "WinStar2", "WinStar3"}) {
+    for (const char* sound :
+         {"UnitMerge", "MenuClick", "UnitShift", "WinPopupClassic", "FailPopup", "WinPopupMission", "CleanBuilding",
+          "CleanChained", "Balloon", "EnrollmentUnit", "Fireworks", "FlyUnit", "WinStar1", "WinStar2", "WinStar3"}) {
         const std::string name = std::string("Sound.") + sound + ".0";
         ASSERT_TRUE(manifest.contains(name)) << name;
         EXPECT_EQ(manifest.at(name).path, std::string("sounds/") + sound + ".wav");

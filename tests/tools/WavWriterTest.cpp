@@ -38,10 +38,10 @@ TEST(WavWriter, WritesAMono16BitPcmHeaderAndClampsSamples) {
     EXPECT_EQ(U32(b, 4), b.size() - 8);
     EXPECT_EQ(std::memcmp(b.data() + 8, "WAVEfmt ", 8), 0);
     EXPECT_EQ(U32(b, 16), 16u);
-    EXPECT_EQ(S16(b, 20), 1);      // PCM
-    EXPECT_EQ(S16(b, 22), 1);      // mono
+    EXPECT_EQ(S16(b, 20), 1);  // PCM
+    EXPECT_EQ(S16(b, 22), 1);  // mono
     EXPECT_EQ(U32(b, 24), 44100u);
-    EXPECT_EQ(U32(b, 28), 88200u); // bytes per second
+    EXPECT_EQ(U32(b, 28), 88200u);  // bytes per second
     EXPECT_EQ(S16(b, 32), 2);
     EXPECT_EQ(S16(b, 34), 16);
     EXPECT_EQ(std::memcmp(b.data() + 36, "data", 4), 0);

@@ -19,7 +19,9 @@ constexpr float Pi = 3.14159265f;
 constexpr int TileWidth = 256;
 constexpr int TileHeight = 128;
 
-IsoPainter UnitPainter(Canvas& c) { return IsoPainter(c, UnitSize / 2.0f, FootprintCentreY, UnitSize); }
+IsoPainter UnitPainter(Canvas& c) {
+    return IsoPainter(c, UnitSize / 2.0f, FootprintCentreY, UnitSize);
+}
 
 // A mound of stones and planks; `height` in px, `radius` in ground units.
 void RubbleHeap(IsoPainter& p, float radius, float height, int count, std::uint64_t seed) {
@@ -37,20 +39,18 @@ void RubbleHeap(IsoPainter& p, float radius, float height, int count, std::uint6
         const float d = std::sqrt(rng.Unit());
         const float u = std::cos(ang) * d * radius, v = std::sin(ang) * d * radius;
         const float size = rng.Range(0.025f, 0.055f) * (1.25f - 0.4f * d);
-        pieces.push_back({u, v, size, height * (1 - d * d) * rng.Range(0.6f, 1.0f), stones[rng.Int(0, 5)],
-                          rng.Chance(0.12f)});
+        pieces.push_back(
+            {u, v, size, height * (1 - d * d) * rng.Range(0.6f, 1.0f), stones[rng.Int(0, 5)], rng.Chance(0.12f)});
     }
     // Far pieces first, then lower before higher so the pile reads from the front.
     std::sort(pieces.begin(), pieces.end(),
               [](const Piece& a, const Piece& b) { return a.u + a.v - a.z * 0.004f > b.u + b.v - b.z * 0.004f; });
     for (const Piece& s : pieces) {
         if (s.plank) {
-            p.Box({s.u - s.size * 1.8f, s.v - s.size * 0.35f, s.u + s.size * 1.8f, s.v + s.size * 0.35f, s.z,
-                   s.z + 3},
+            p.Box({s.u - s.size * 1.8f, s.v - s.size * 0.35f, s.u + s.size * 1.8f, s.v + s.size * 0.35f, s.z, s.z + 3},
                   Rgba::Hex(0xA87A4E), Rgba::Hex(0xC8985F));
         } else {
-            p.Box({s.u - s.size, s.v - s.size * 0.8f, s.u + s.size * 0.9f, s.v + s.size, s.z,
-                   s.z + s.size * 160.0f},
+            p.Box({s.u - s.size, s.v - s.size * 0.8f, s.u + s.size * 0.9f, s.v + s.size, s.z, s.z + s.size * 160.0f},
                   s.colour, s.colour.Lighter(0.15f));
         }
     }
@@ -132,9 +132,8 @@ void ChainFence(Canvas& c) {
     const Vec2 lock = p.Project({-e, -e, postHeight * 0.55f});
     c.StrokePolyline(Canvas::EllipsePoints(lock.x, lock.y - 9, 5, 6, 20), 3.0f, Rgba::Hex(0x8A8F98), false);
     c.FillRoundRect(lock.x - 8, lock.y - 7, 16, 14, 3, Rgba::Hex(0x2A2520));
-    c.FillRoundRect(lock.x - 7, lock.y - 6, 14, 12, 2.5f, [&](float, float y) {
-        return Rgba::Hex(0xF2C14E).Scaled(1.1f - 0.3f * (y - (lock.y - 6)) / 12);
-    });
+    c.FillRoundRect(lock.x - 7, lock.y - 6, 14, 12, 2.5f,
+                    [&](float, float y) { return Rgba::Hex(0xF2C14E).Scaled(1.1f - 0.3f * (y - (lock.y - 6)) / 12); });
     c.FillCircle(lock.x, lock.y - 1, 1.8f, Rgba::Hex(0x3A2A10));
 }
 
@@ -310,8 +309,14 @@ void Particle(Canvas& c, const std::string& kind) {
         c.StrokePolyline(Canvas::EllipsePoints(w / 2, h / 2, 11, 7, 20), 2.8f, Rgba::Hex(0xC3CBD4), true);
     } else if (kind == "Sparkle") {
         c.SoftEllipse(w / 2, h / 2, w / 2, h / 2, Rgba::Hex(0xFFF4C0, 0.7f));
-        c.FillPolygon({{w / 2, 2}, {w / 2 + 5, h / 2 - 5}, {w - 2, h / 2}, {w / 2 + 5, h / 2 + 5}, {w / 2, h - 2},
-                       {w / 2 - 5, h / 2 + 5}, {2, h / 2}, {w / 2 - 5, h / 2 - 5}},
+        c.FillPolygon({{w / 2, 2},
+                       {w / 2 + 5, h / 2 - 5},
+                       {w - 2, h / 2},
+                       {w / 2 + 5, h / 2 + 5},
+                       {w / 2, h - 2},
+                       {w / 2 - 5, h / 2 + 5},
+                       {2, h / 2},
+                       {w / 2 - 5, h / 2 - 5}},
                       Rgba::Hex(0xFFFFFF));
     } else if (kind == "Confetti") {
         c.FillRoundRect(2, 4, w - 4, h - 8, 2, Rgba::Hex(0xFFFFFF));
@@ -347,8 +352,9 @@ void AddBoardSprites(std::vector<AssetJob>& jobs) {
                                                      {"Purple", Rgba::Hex(0x9C64D8)}};
     for (const auto& [name, colour] : balloons) {
         const Rgba fill = colour;  // a lambda takes a copy, not the binding
-        jobs.push_back(SpriteJob(std::string("Unit.Balloon.") + name, std::string("sprites/units/balloon/") + name +
-                                     ".png", 64, 96, [fill](Canvas& c) { Balloon(c, fill); }));
+        jobs.push_back(SpriteJob(std::string("Unit.Balloon.") + name,
+                                 std::string("sprites/units/balloon/") + name + ".png", 64, 96,
+                                 [fill](Canvas& c) { Balloon(c, fill); }));
     }
     jobs.push_back(SpriteJob("Tile.Ground.Light", "sprites/tiles/ground_light.png", TileWidth, TileHeight,
                              [](Canvas& c) { GroundTile(c, Rgba::Hex(0xA6D98A), 11); }));
@@ -359,13 +365,13 @@ void AddBoardSprites(std::vector<AssetJob>& jobs) {
         for (int frame = 0; frame < parts; ++frame) {
             const std::string seq = sequences[parts - 1];
             jobs.push_back(SpriteJob("Tile.Cleanable." + seq + "." + std::to_string(frame),
-                                     "sprites/tiles/cleanable/" + seq + "/" + std::to_string(frame) + ".png",
-                                     TileWidth, TileHeight,
+                                     "sprites/tiles/cleanable/" + seq + "/" + std::to_string(frame) + ".png", TileWidth,
+                                     TileHeight,
                                      [parts, frame](Canvas& c) { CleanableTileFrame(c, parts, parts - frame); }));
         }
     }
-    const std::pair<const char*, int> particles[] = {{"Stone", 32}, {"ChainLink", 32}, {"Sparkle", 64},
-                                                     {"Confetti", 16}, {"Smoke", 64},    {"Glow", 32}};
+    const std::pair<const char*, int> particles[] = {{"Stone", 32},    {"ChainLink", 32}, {"Sparkle", 64},
+                                                     {"Confetti", 16}, {"Smoke", 64},     {"Glow", 32}};
     for (const auto& [name, size] : particles) {
         const std::string kind = name;
         jobs.push_back(SpriteJob("Particle." + kind, "sprites/particles/" + kind + ".png", size, size,

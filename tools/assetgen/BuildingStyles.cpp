@@ -6,11 +6,16 @@ namespace AssetGen {
 
 std::string_view StyleName(CollectionStyle style) {
     switch (style) {
-        case CollectionStyle::Default: return "Default";
-        case CollectionStyle::London: return "London";
-        case CollectionStyle::SkyHouse: return "SkyHouse";
-        case CollectionStyle::Holland: return "Holland";
-        case CollectionStyle::NewYork90: return "NewYork90";
+        case CollectionStyle::Default:
+            return "Default";
+        case CollectionStyle::London:
+            return "London";
+        case CollectionStyle::SkyHouse:
+            return "SkyHouse";
+        case CollectionStyle::Holland:
+            return "Holland";
+        case CollectionStyle::NewYork90:
+            return "NewYork90";
     }
     return "Default";
 }
@@ -18,11 +23,21 @@ std::string_view StyleName(CollectionStyle style) {
 void DrawBuilding(Canvas& canvas, CollectionStyle style, int level) {
     IsoPainter painter(canvas, UnitSize / 2.0f, FootprintCentreY, static_cast<float>(UnitSize));
     switch (style) {
-        case CollectionStyle::Default: DrawDefaultHouse(painter, level); break;
-        case CollectionStyle::London: DrawLondonHouse(painter, level); break;
-        case CollectionStyle::SkyHouse: DrawSkyHouseTower(painter, level); break;
-        case CollectionStyle::Holland: DrawHollandHouse(painter, level); break;
-        case CollectionStyle::NewYork90: DrawNewYorkBuilding(painter, level); break;
+        case CollectionStyle::Default:
+            DrawDefaultHouse(painter, level);
+            break;
+        case CollectionStyle::London:
+            DrawLondonHouse(painter, level);
+            break;
+        case CollectionStyle::SkyHouse:
+            DrawSkyHouseTower(painter, level);
+            break;
+        case CollectionStyle::Holland:
+            DrawHollandHouse(painter, level);
+            break;
+        case CollectionStyle::NewYork90:
+            DrawNewYorkBuilding(painter, level);
+            break;
     }
 }
 

@@ -11,7 +11,9 @@
 namespace AssetGen {
 
 Canvas::Canvas(int width, int height, int supersample)
-    : _width(width), _height(height), _ss(supersample),
+    : _width(width),
+      _height(height),
+      _ss(supersample),
       _pixels(static_cast<std::size_t>(width) * height * supersample * supersample * 4, 0.0f) {}
 
 void Canvas::Blend(int px, int py, Rgba c) {
@@ -120,8 +122,7 @@ void Canvas::StrokeLine(Vec2 a, Vec2 b, float width, Rgba colour) {
     const float len = std::sqrt(dx * dx + dy * dy);
     if (len > 1e-4f) {
         const float nx = -dy / len * width / 2, ny = dx / len * width / 2;
-        FillPolygon({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}},
-                    colour);
+        FillPolygon({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}}, colour);
     }
 }
 
@@ -156,8 +157,9 @@ std::vector<std::uint8_t> Canvas::ToRgba8() const {
         for (int x = 0; x < _width; ++x) {
             float acc[4] = {0, 0, 0, 0};
             for (int j = 0; j < _ss; ++j) {
-                const float* row = &_pixels[((static_cast<std::size_t>(y) * _ss + j) * rowStride +
-                                             static_cast<std::size_t>(x) * _ss) * 4];
+                const float* row =
+                    &_pixels[((static_cast<std::size_t>(y) * _ss + j) * rowStride + static_cast<std::size_t>(x) * _ss) *
+                             4];
                 for (int i = 0; i < _ss * 4; ++i) {
                     acc[i % 4] += row[i];
                 }

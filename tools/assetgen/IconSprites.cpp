@@ -65,8 +65,19 @@ void UndoIcon(Canvas& c, bool clockwise) {
 
 void IncreaseIcon(Canvas& c) {
     Glyph::Shape(c, {{64, 8}, {112, 58}, {84, 58}, {84, 118}, {44, 118}, {44, 58}, {16, 58}}, Green, 6);
-    Glyph::Shape(c, {{92, 70}, {104, 70}, {104, 84}, {118, 84}, {118, 96}, {104, 96}, {104, 110}, {92, 110},
-                     {92, 96}, {78, 96}, {78, 84}, {92, 84}},
+    Glyph::Shape(c,
+                 {{92, 70},
+                  {104, 70},
+                  {104, 84},
+                  {118, 84},
+                  {118, 96},
+                  {104, 96},
+                  {104, 110},
+                  {92, 110},
+                  {92, 96},
+                  {78, 96},
+                  {78, 84},
+                  {92, 84}},
                  Gold, 4, false);
 }
 
@@ -183,7 +194,8 @@ void StepsIcon(Canvas& c) {
         }
         Glyph::Shape(c, sole, Blue, 5, false);
         for (int t = 0; t < 4; ++t) {
-            const Vec2 toe = at(-10.0f + 6.5f * static_cast<float>(t), -30.0f + std::fabs(static_cast<float>(t) - 1.5f) * 2);
+            const Vec2 toe =
+                at(-10.0f + 6.5f * static_cast<float>(t), -30.0f + std::fabs(static_cast<float>(t) - 1.5f) * 2);
             Glyph::Circle(c, toe.x, toe.y, t == 0 ? 5.0f : 4.0f, Blue, 3, false);
         }
     };
@@ -232,8 +244,19 @@ void CrossShape(Canvas& c, float cx, float cy, float size, float width, Rgba col
 }
 
 void PlusShape(Canvas& c, Rgba colour) {
-    Glyph::Shape(c, {{50, 12}, {78, 12}, {78, 50}, {116, 50}, {116, 78}, {78, 78}, {78, 116}, {50, 116},
-                     {50, 78}, {12, 78}, {12, 50}, {50, 50}},
+    Glyph::Shape(c,
+                 {{50, 12},
+                  {78, 12},
+                  {78, 50},
+                  {116, 50},
+                  {116, 78},
+                  {78, 78},
+                  {78, 116},
+                  {50, 116},
+                  {50, 78},
+                  {12, 78},
+                  {12, 50},
+                  {50, 50}},
                  colour, 6);
 }
 
@@ -307,7 +330,9 @@ void FlagIcon(Canvas& c) {
     Glyph::Shape(c, {{12, 112}, {56, 112}, {56, 122}, {12, 122}}, Grey, 4, false);
 }
 
-void PlayIcon(Canvas& c) { Glyph::Shape(c, {{32, 14}, {114, 64}, {32, 114}}, Green, 7); }
+void PlayIcon(Canvas& c) {
+    Glyph::Shape(c, {{32, 14}, {114, 64}, {32, 114}}, Green, 7);
+}
 
 void CheckIcon(Canvas& c) {
     Glyph::Shape(c, {{10, 66}, {30, 46}, {50, 68}, {98, 16}, {118, 36}, {50, 108}}, Green, 6);

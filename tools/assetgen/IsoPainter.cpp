@@ -106,8 +106,7 @@ bool IsoPainter::Face(const std::vector<Vec3>& points, Rgba colour, bool stroke)
     }
     const float span = std::max(1.0f, maxY - minY);
     return Face(
-        points,
-        [&](float, float y, float light) { return colour.Scaled(light * (1.03f - 0.08f * (y - minY) / span)); },
+        points, [&](float, float y, float light) { return colour.Scaled(light * (1.03f - 0.08f * (y - minY) / span)); },
         stroke);
 }
 
@@ -137,8 +136,7 @@ void IsoPainter::WallRect(const Block& b, bool leftWall, float s0, float s1, flo
     }
 }
 
-void IsoPainter::WallPolygon(const Block& b, bool leftWall, const std::vector<Vec2>& points, Rgba colour,
-                             bool stroke) {
+void IsoPainter::WallPolygon(const Block& b, bool leftWall, const std::vector<Vec2>& points, Rgba colour, bool stroke) {
     const float light = leftWall ? Light({-1, 0, 0}) : Light({0, -1, 0});
     std::vector<Vec2> pts;
     pts.reserve(points.size());
@@ -155,9 +153,9 @@ void IsoPainter::PatternedWall(const Block& b, bool leftWall, const WallPattern&
     const float length = WallLength(b, leftWall);
     const float height = b.z1 - b.z0;
     const float k = _half * AlongWall;
-    const std::vector<Vec3> pts = leftWall
-        ? std::vector<Vec3>{{b.u0, b.v1, b.z0}, {b.u0, b.v0, b.z0}, {b.u0, b.v0, b.z1}, {b.u0, b.v1, b.z1}}
-        : std::vector<Vec3>{{b.u0, b.v0, b.z0}, {b.u1, b.v0, b.z0}, {b.u1, b.v0, b.z1}, {b.u0, b.v0, b.z1}};
+    const std::vector<Vec3> pts =
+        leftWall ? std::vector<Vec3>{{b.u0, b.v1, b.z0}, {b.u0, b.v0, b.z0}, {b.u0, b.v0, b.z1}, {b.u0, b.v1, b.z1}}
+                 : std::vector<Vec3>{{b.u0, b.v0, b.z0}, {b.u1, b.v0, b.z0}, {b.u1, b.v0, b.z1}, {b.u0, b.v0, b.z1}};
     const std::uint32_t side = leftWall ? 1u : 2u;
     Face(pts, [&](float x, float y, float light) {
         float s, zr;
@@ -290,8 +288,7 @@ void IsoPainter::Box(const Block& b, Rgba wall, Rgba top) {
     Prism({{b.u0, b.v0}, {b.u1, b.v0}, {b.u1, b.v1}, {b.u0, b.v1}}, b.z0, b.z1, wall, top);
 }
 
-void IsoPainter::Prism(const std::vector<Vec2>& footprint, float z0, float z1, Rgba wall, Rgba top,
-                       bool strokeSides) {
+void IsoPainter::Prism(const std::vector<Vec2>& footprint, float z0, float z1, Rgba wall, Rgba top, bool strokeSides) {
     const std::size_t n = footprint.size();
     for (std::size_t i = 0; i < n; ++i) {
         const Vec2 a = footprint[i], b = footprint[(i + 1) % n];

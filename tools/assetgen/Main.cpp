@@ -17,9 +17,8 @@ int main(int argc, char** argv) {
         const auto jobs = AssetGen::BuildCatalog();
         // A rebuilt generator may draw differently, so its own time stamps the folder.
         const auto generatorTime = std::filesystem::last_write_time(std::filesystem::read_symlink("/proc/self/exe"));
-        const bool generated = AssetGen::Refresh(jobs, argv[1],
-                                                 std::max(1u, std::min(8u, std::thread::hardware_concurrency())),
-                                                 generatorTime);
+        const bool generated = AssetGen::Refresh(
+            jobs, argv[1], std::max(1u, std::min(8u, std::thread::hardware_concurrency())), generatorTime);
         std::cout << "assetgen: " << jobs.size() << " files in " << argv[1] << (generated ? "" : ", up to date")
                   << '\n';
     } catch (const std::exception& e) {

@@ -27,10 +27,10 @@ int Below(int midi, int ceiling) {
 }
 
 struct TrackPlan {
-    int root;                  // MIDI note of the key
+    int root;  // MIDI note of the key
     double bpm;
-    std::vector<int> chords;   // scale step of each bar's chord root
-    bool lively;               // mission music: plucks, kick and hats; otherwise mallets and a pad
+    std::vector<int> chords;  // scale step of each bar's chord root
+    bool lively;              // mission music: plucks, kick and hats; otherwise mallets and a pad
     std::uint64_t seed;
 };
 
@@ -41,9 +41,11 @@ struct MotifNote {
 
 // A two-bar phrase; strong beats take chord tones so the phrase fits whatever chord it lands on.
 std::vector<MotifNote> MakeMotif(Rng& rng) {
-    static const std::vector<std::vector<int>> rhythms = {
-        {2, 2, 1, 1, 2, 4, 2, 2}, {3, 1, 2, 2, 2, 2, 4}, {1, 1, 2, 2, 2, 2, 2, 4}, {2, 1, 1, 4, 2, 2, 4},
-        {4, 2, 2, 3, 1, 4}};
+    static const std::vector<std::vector<int>> rhythms = {{2, 2, 1, 1, 2, 4, 2, 2},
+                                                          {3, 1, 2, 2, 2, 2, 4},
+                                                          {1, 1, 2, 2, 2, 2, 2, 4},
+                                                          {2, 1, 1, 4, 2, 2, 4},
+                                                          {4, 2, 2, 3, 1, 4}};
     const std::vector<int>& rhythm = rhythms[static_cast<std::size_t>(rng.Int(0, static_cast<int>(rhythms.size())))];
     static const int chordTones[] = {0, 2, 4, 7};
     std::vector<MotifNote> notes;

@@ -21,12 +21,25 @@ struct Rgba {
         const float hp = h * 6.0f;
         const float x = c * (1.0f - std::fabs(std::fmod(hp, 2.0f) - 1.0f));
         float r = 0, g = 0, b = 0;
-        if (hp < 1) { r = c; g = x; }
-        else if (hp < 2) { r = x; g = c; }
-        else if (hp < 3) { g = c; b = x; }
-        else if (hp < 4) { g = x; b = c; }
-        else if (hp < 5) { r = x; b = c; }
-        else { r = c; b = x; }
+        if (hp < 1) {
+            r = c;
+            g = x;
+        } else if (hp < 2) {
+            r = x;
+            g = c;
+        } else if (hp < 3) {
+            g = c;
+            b = x;
+        } else if (hp < 4) {
+            g = x;
+            b = c;
+        } else if (hp < 5) {
+            r = x;
+            b = c;
+        } else {
+            r = c;
+            b = x;
+        }
         const float m = v - c;
         return {r + m, g + m, b + m, alpha};
     }

@@ -9,7 +9,9 @@ namespace AssetGen {
 
 namespace {
 
-double Hz(double midi) { return Synth::MidiToHz(midi); }
+double Hz(double midi) {
+    return Synth::MidiToHz(midi);
+}
 
 // Two rising mallet notes over a soft bloop; variants move up the scale.
 void UnitMerge(Synth& s, int variant) {

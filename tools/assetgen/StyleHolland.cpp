@@ -56,7 +56,11 @@ std::vector<Vec2> GableOutline(Gable kind, float w, float z, float h) {
                     {w * 0.26f, z + h * 0.42f},
                     {0, z + h * 0.18f}};
         case Gable::Spout:
-            return {{0, z}, {w, z}, {w * 0.62f, z + h * 0.85f}, {w * 0.62f, z + h}, {w * 0.38f, z + h},
+            return {{0, z},
+                    {w, z},
+                    {w * 0.62f, z + h * 0.85f},
+                    {w * 0.62f, z + h},
+                    {w * 0.38f, z + h},
                     {w * 0.38f, z + h * 0.85f}};
     }
     return {};

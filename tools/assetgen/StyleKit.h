@@ -8,7 +8,9 @@
 // Small building parts shared by the collection styles.
 namespace AssetGen::Kit {
 
-inline float Fraction(int level) { return static_cast<float>(level - 1) / 16.0f; }
+inline float Fraction(int level) {
+    return static_cast<float>(level - 1) / 16.0f;
+}
 
 inline void Chimney(IsoPainter& p, float u, float v, float half, float z0, float z1, Rgba colour, bool pots = false) {
     p.Box({u - half, v - half, u + half, v + half, z0, z1}, colour, colour.Lighter(0.1f));

@@ -125,8 +125,8 @@ void DrawNewYorkBuilding(IsoPainter& p, int level) {
         const float spire = 16.0f + 4.0f * static_cast<float>(level - 14);
         p.Target().FillPolygon({{base.x - 3, base.y}, {base.x, std::max(2.0f, base.y - spire)}, {base.x + 3, base.y}},
                                Rgba::Hex(0xDDE3EA));
-        p.Target().StrokePolyline({{base.x - 3, base.y}, {base.x, std::max(2.0f, base.y - spire)}, {base.x + 3, base.y}},
-                                  1.0f, p.outline);
+        p.Target().StrokePolyline(
+            {{base.x - 3, base.y}, {base.x, std::max(2.0f, base.y - spire)}, {base.x + 3, base.y}}, 1.0f, p.outline);
     }
     Kit::Door(p, {-0.2f, -0.2f * 0.9f, 0.2f, 0.2f * 0.9f, 0, 40}, false, 29, 12, 16, Rgba::Hex(0x2A2A2E), true);
 }

@@ -18,7 +18,9 @@ WallPattern Glass(Rgba tint, int level) {
 
 void RoofGarden(IsoPainter& p, const Block& b) {
     const float in = 0.04f;
-    p.Face({{b.u0 + in, b.v0 + in, b.z1 + 1}, {b.u1 - in, b.v0 + in, b.z1 + 1}, {b.u1 - in, b.v1 - in, b.z1 + 1},
+    p.Face({{b.u0 + in, b.v0 + in, b.z1 + 1},
+            {b.u1 - in, b.v0 + in, b.z1 + 1},
+            {b.u1 - in, b.v1 - in, b.z1 + 1},
             {b.u0 + in, b.v1 - in, b.z1 + 1}},
            Rgba::Hex(0x79C46A), false);
     Kit::Bush(p, b.u0 + 0.08f, b.v1 - 0.1f, 6, Rgba::Hex(0x4FA65A));
@@ -64,8 +66,12 @@ void DrawSkyHouseTower(IsoPainter& p, int level) {
         const float shift = (level % 2 == 0) ? 0.0f : 0.02f * static_cast<float>(i);
         // Odd values get a slab-shaped tower with dark mullions, even ones a square tower with light mullions.
         const float stretch = level % 2 == 1 ? 1.3f : 1.0f;
-        top = {-half * stretch + shift, -half / stretch + shift, half * stretch + shift * 0.3f,
-               half / stretch + shift * 0.3f, z, z + tierHeight};
+        top = {-half * stretch + shift,
+               -half / stretch + shift,
+               half * stretch + shift * 0.3f,
+               half / stretch + shift * 0.3f,
+               z,
+               z + tierHeight};
         WallPattern tierGlass = glass;
         if (level % 2 == 1) {
             tierGlass.frame = tint.Mix(Rgba::Hex(0x1B2430), 0.3f);

@@ -22,7 +22,9 @@ double Triangle(double phase) {
 Synth::Synth(double seconds, bool wrap)
     : _samples(static_cast<std::size_t>(std::max(1.0, seconds * SampleRate)), 0.0f), _wrap(wrap) {}
 
-double Synth::MidiToHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
+double Synth::MidiToHz(double note) {
+    return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
+}
 
 void Synth::Add(long index, float value) {
     const long n = static_cast<long>(_samples.size());
@@ -41,12 +43,24 @@ void Synth::Note(double start, double hz, double length, float amp, Voice voice)
     // Ring-out time after the hold, per voice.
     double release = 0.08, attack = 0.004;
     switch (voice) {
-        case Voice::Marimba: release = 0.5; break;
-        case Voice::Bell: release = 1.1; break;
-        case Voice::Pluck: release = 0.25; break;
-        case Voice::Pad: release = 0.6; attack = 0.25; break;
+        case Voice::Marimba:
+            release = 0.5;
+            break;
+        case Voice::Bell:
+            release = 1.1;
+            break;
+        case Voice::Pluck:
+            release = 0.25;
+            break;
+        case Voice::Pad:
+            release = 0.6;
+            attack = 0.25;
+            break;
         case Voice::Sine:
-        case Voice::Triangle: release = 0.12; attack = 0.01; break;
+        case Voice::Triangle:
+            release = 0.12;
+            attack = 0.01;
+            break;
     }
     const double total = length + release;
     const long first = static_cast<long>(start * SampleRate);
@@ -56,14 +70,20 @@ void Synth::Note(double start, double hz, double length, float amp, Voice voice)
         const double ph = hz * t;
         double v = 0;
         switch (voice) {
-            case Voice::Sine: v = std::sin(TwoPi * ph); break;
-            case Voice::Triangle: v = Triangle(ph); break;
+            case Voice::Sine:
+                v = std::sin(TwoPi * ph);
+                break;
+            case Voice::Triangle:
+                v = Triangle(ph);
+                break;
             case Voice::Marimba:
-                v = std::sin(TwoPi * ph) * std::exp(-t / 0.32) + 0.3 * std::sin(TwoPi * 4.0 * ph) * std::exp(-t / 0.05) +
+                v = std::sin(TwoPi * ph) * std::exp(-t / 0.32) +
+                    0.3 * std::sin(TwoPi * 4.0 * ph) * std::exp(-t / 0.05) +
                     0.08 * std::sin(TwoPi * 9.8 * ph) * std::exp(-t / 0.012);
                 break;
             case Voice::Bell:
-                v = std::sin(TwoPi * ph) * std::exp(-t / 0.6) + 0.45 * std::sin(TwoPi * 2.0 * ph) * std::exp(-t / 0.35) +
+                v = std::sin(TwoPi * ph) * std::exp(-t / 0.6) +
+                    0.45 * std::sin(TwoPi * 2.0 * ph) * std::exp(-t / 0.35) +
                     0.2 * std::sin(TwoPi * 3.01 * ph) * std::exp(-t / 0.2) +
                     0.12 * std::sin(TwoPi * 4.2 * ph) * std::exp(-t / 0.08);
                 break;
@@ -74,7 +94,8 @@ void Synth::Note(double start, double hz, double length, float amp, Voice voice)
                 break;
             case Voice::Pad:
                 v = (std::sin(TwoPi * ph) + 0.6 * std::sin(TwoPi * ph * 1.004 + 1.0) +
-                     0.25 * std::sin(TwoPi * 2.0 * ph * 0.998)) / 1.85;
+                     0.25 * std::sin(TwoPi * 2.0 * ph * 0.998)) /
+                    1.85;
                 break;
         }
         double env = std::min(1.0, t / attack);
@@ -102,8 +123,7 @@ void Synth::Glide(double start, double hz0, double hz1, double length, float amp
     }
 }
 
-void Synth::Noise(double start, double length, float amp, double cut0, double cut1, double attack,
-                  std::uint64_t seed) {
+void Synth::Noise(double start, double length, float amp, double cut0, double cut1, double attack, std::uint64_t seed) {
     Rng rng(seed);
     const long first = static_cast<long>(start * SampleRate);
     const long count = static_cast<long>(length * SampleRate);

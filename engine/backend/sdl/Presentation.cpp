@@ -7,9 +7,8 @@
 namespace Engine {
 
 Presentation::Presentation(FrameLoop& loop)
-    : _input(loop.InputPolled.Subscribe([&loop](const PlatformEvents& events) {
-          InputSystem::OnFrame(events, loop.Backend().ScreenSize());
-      })) {
+    : _input(loop.InputPolled.Subscribe(
+          [&loop](const PlatformEvents& events) { InputSystem::OnFrame(events, loop.Backend().ScreenSize()); })) {
     SdlImages::InstallGraphics();
 }
 

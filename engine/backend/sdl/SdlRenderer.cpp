@@ -80,7 +80,8 @@ SDL_Texture* SdlRenderer::Upload(const DrawCommand& command, int level, const Te
             SDL_UpdateTexture(texture, nullptr, picture.Data(), pitch);
             SDL_SetTextureBlendMode(texture, PremultipliedBlend);
         } else {
-            std::vector<Pixel> straight(picture.Data(), picture.Data() + static_cast<std::ptrdiff_t>(picture.Width()) * picture.Height());
+            std::vector<Pixel> straight(
+                picture.Data(), picture.Data() + static_cast<std::ptrdiff_t>(picture.Width()) * picture.Height());
             for (Pixel& p : straight)
                 if (p.a != 0 && p.a != 255) {
                     auto undo = [&](std::uint8_t c) {

@@ -129,7 +129,8 @@ TEST_F(HeadlessScreenshotTest, BoardAndInterfaceInPortraitAndLandscape) {
         const char* file;
         Vector2Int size;
         float cameraSize;
-    } cases[] = {{"board-portrait.png", {540, 960}, 8.5f}, {"board-landscape.png", {960, 540}, 3.0f}};  // the board camera's sizes for a 4x4 board
+    } cases[] = {{"board-portrait.png", {540, 960}, 8.5f},
+                 {"board-landscape.png", {960, 540}, 3.0f}};  // the board camera's sizes for a 4x4 board
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         camera->orthographicSize = c.cameraSize;

@@ -16,8 +16,8 @@ TEST(Event, CallsHandlersSubscribedWhenTheRaiseBeganInOrder) {
     ScopedSubscription second;
     const auto first = event.Subscribe([&](int v) {
         calls.push_back("first " + std::to_string(v));
-        second.Reset();                                                                  // removed during the raise: still called
-        late.push_back(event.Subscribe([&](int) { calls.push_back("late"); }));          // added during the raise: not called
+        second.Reset();  // removed during the raise: still called
+        late.push_back(event.Subscribe([&](int) { calls.push_back("late"); }));  // added during the raise: not called
     });
     second = event.Subscribe([&](int v) { calls.push_back("second " + std::to_string(v)); });
     const auto third = event.Subscribe([&](int v) { calls.push_back("third " + std::to_string(v)); });

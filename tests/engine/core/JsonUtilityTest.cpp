@@ -44,8 +44,8 @@ public:
     int notSaved = 0;
 
     static constexpr auto JsonFields() {
-        return std::tuple{Field("on", &Mixed::on),       Field("big", &Mixed::big),   Field("flags", &Mixed::flags),
-                          Field("ratio", &Mixed::ratio), Field("list", &Mixed::list), Field("nested", &Mixed::nested),
+        return std::tuple{Field("on", &Mixed::on),        Field("big", &Mixed::big),   Field("flags", &Mixed::flags),
+                          Field("ratio", &Mixed::ratio),  Field("list", &Mixed::list), Field("nested", &Mixed::nested),
                           Field("hidden", &Mixed::hidden)};
     }
 
@@ -76,15 +76,14 @@ TEST(JsonUtility, WritesCompactTextInDeclarationOrder) {
     mixed.ratio = 0.1f;
     mixed.SetHidden(-3);
     mixed.notSaved = 9;
-    EXPECT_EQ(JsonUtility::ToJson(mixed),
-              R"({"on":true,"big":1099511627776,"flags":5,"ratio":0.1,"list":[],)"
-              R"("nested":{"backupIndex":0,"type":"","folder":""},"hidden":-3})");
+    EXPECT_EQ(JsonUtility::ToJson(mixed), R"({"on":true,"big":1099511627776,"flags":5,"ratio":0.1,"list":[],)"
+                                          R"("nested":{"backupIndex":0,"type":"","folder":""},"hidden":-3})");
 }
 
 TEST(JsonUtility, ReadsBackWithoutNulls) {
-    const Mixed mixed = JsonUtility::FromJson<Mixed>(
-        R"({"unknown":[1,{"x":2}],"on":true,"flags":4,"ratio":2.5,"list":null,)"
-        R"("nested":{"type":null,"folder":null},"hidden":7})");
+    const Mixed mixed =
+        JsonUtility::FromJson<Mixed>(R"({"unknown":[1,{"x":2}],"on":true,"flags":4,"ratio":2.5,"list":null,)"
+                                     R"("nested":{"type":null,"folder":null},"hidden":7})");
     EXPECT_TRUE(mixed.on);
     EXPECT_EQ(mixed.big, 0) << "a missing key keeps the zero value";
     EXPECT_EQ(mixed.flags, Flags::B);
@@ -101,7 +100,7 @@ TEST(JsonUtility, ReadsBackWithoutNulls) {
 TEST(JsonUtility, KeepsStringsExact) {
     const Unit unit{0, "quote \" back \\ tab \t line \n Ünïcødé ✓", "x"};
     const std::string text = JsonUtility::ToJson(unit);
-    EXPECT_NE(text.find("\\\"") , std::string::npos);
+    EXPECT_NE(text.find("\\\""), std::string::npos);
     EXPECT_NE(text.find("Ünïcødé ✓"), std::string::npos) << "non-ASCII text is written as UTF-8, not escaped";
     EXPECT_EQ(JsonUtility::FromJson<Unit>(text), unit);
 }
@@ -129,8 +128,8 @@ TEST(JsonUtility, RefusesNumbersThatDoNotFitTheirField) {
 }
 
 TEST(JsonUtility, RejectsWhatIsNotARecord) {
-    const char* cases[] = {"", "garbage", "[1,2]", "12", "null", R"({"Amount":110)", R"({"Amount":"ten"})",
-                           R"({"Amount":null})"};
+    const char* cases[] = {
+        "", "garbage", "[1,2]", "12", "null", R"({"Amount":110)", R"({"Amount":"ten"})", R"({"Amount":null})"};
     for (const char* text : cases) {
         SCOPED_TRACE(text);
         EXPECT_ANY_THROW(JsonUtility::FromJson<Amount>(text));

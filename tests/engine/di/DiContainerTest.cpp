@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/di/HubAndListener.h"
 #include "engine/di/Factory.h"
+#include "engine/di/HubAndListener.h"
 
 using namespace Engine;
 using Engine::Testing::Hub;
@@ -46,10 +46,8 @@ TEST(DiContainer, BuildMakesEagerAndRoleObjectsThenInitializesInBindingOrder) {
     container.Bind<Tagged<1>>().AsSingle().FromMethod(Make<Tagged<1>>(journal, "lazy"));
     container.Bind<Tagged<2>, IInitializable>().To<Tagged<2>>().AsSingle().FromMethod(Make<Tagged<2>>(journal, "init"));
     container.Bind<Tagged<3>>().AsSingle().NonLazy().FromMethod(Make<Tagged<3>>(journal, "eager"));
-    container.Bind<ITickable, IInitializable, Tagged<4>>()
-        .To<Tagged<4>>()
-        .AsSingle()
-        .FromMethod(Make<Tagged<4>>(journal, "both"));
+    container.Bind<ITickable, IInitializable, Tagged<4>>().To<Tagged<4>>().AsSingle().FromMethod(
+        Make<Tagged<4>>(journal, "both"));
     container.Build();
     EXPECT_EQ(journal, (Journal{"init:new", "eager:new", "both:new", "init:Initialize", "both:Initialize"}))
         << "the lazy one waits for its first request; Initialize runs only for its role";
@@ -130,7 +128,8 @@ struct Settings {
     int level = 0;
 };
 struct Launcher {
-    Launcher(std::shared_ptr<Tagged<1>> s, Settings& shared, Settings given) : service(std::move(s)), sharedLevel(shared.level), givenLevel(given.level) {}
+    Launcher(std::shared_ptr<Tagged<1>> s, Settings& shared, Settings given)
+        : service(std::move(s)), sharedLevel(shared.level), givenLevel(given.level) {}
     std::shared_ptr<Tagged<1>> service;
     int sharedLevel;
     int givenLevel;
@@ -140,7 +139,10 @@ TEST(DiContainer, ConstructTakesArgumentsByTypeAndTheRestFromTheContainer) {
     Journal journal;
     DiContainer container;
     container.Bind<Tagged<1>>().AsSingle().FromMethod(Make<Tagged<1>>(journal, "service"));
-    container.Bind<Launcher>().AsSingle().WithArguments(Settings{7}).Construct<std::shared_ptr<Tagged<1>>, Settings&, Settings>();
+    container.Bind<Launcher>()
+        .AsSingle()
+        .WithArguments(Settings{7})
+        .Construct<std::shared_ptr<Tagged<1>>, Settings&, Settings>();
     container.Build();
     auto launcher = container.Resolve<Launcher>();
     EXPECT_EQ(launcher->service, container.Resolve<Tagged<1>>());
@@ -154,14 +156,17 @@ struct Product {
     int serial;
 };
 struct ProductFactory : IFactory<Kind, std::shared_ptr<Product>> {
-    std::shared_ptr<Product> Create(const Kind& kind) override { return std::make_shared<Product>(Product{kind, ++made}); }
+    std::shared_ptr<Product> Create(const Kind& kind) override {
+        return std::make_shared<Product>(Product{kind, ++made});
+    }
     int made = 0;
 };
 
 TEST(DiContainer, AFactoryMakesANewProductPerCall) {
     DiContainer container;
     container.BindFactory<Kind, std::shared_ptr<Product>>().FromFactory<ProductFactory>();
-    container.BindFactory<int, std::string>().FromMethod([](DiContainer&, const int& n) { return std::string(n, '*'); });
+    container.BindFactory<int, std::string>().FromMethod(
+        [](DiContainer&, const int& n) { return std::string(n, '*'); });
     container.Build();
     auto& factory = *container.Resolve<Factory<Kind, std::shared_ptr<Product>>>();
     auto first = factory.Create(Kind::Small);

@@ -23,9 +23,8 @@ TEST(Collider2D, PointsInsideFollowTheObjectsPlaceScaleAndTurn) {
         bool inBox;
         bool inCircle;
     } cases[] = {
-        {{2, 1}, true, false},      {{2.95f, 1.45f}, true, false}, {{3.1f, 1}, false, false},
-        {{2, 1.6f}, false, false},  {{2, 3}, false, true},         {{2.9f, 3}, false, true},
-        {{2, 3.6f}, false, false},
+        {{2, 1}, true, false}, {{2.95f, 1.45f}, true, false}, {{3.1f, 1}, false, false}, {{2, 1.6f}, false, false},
+        {{2, 3}, false, true}, {{2.9f, 3}, false, true},      {{2, 3.6f}, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.point.x << ", " << c.point.y);

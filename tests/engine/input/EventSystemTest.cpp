@@ -130,7 +130,8 @@ TEST_F(EventSystemTest, DraggingAListScrollsItAndCancelsTheButtonClick) {
     int clicks = 0;
     std::vector<Engine::ScopedSubscription> counting;
     counting.reserve(6);
-    for (int i = 0; i < 6; ++i) counting.push_back(AddButton(content, {0, 0}, {500, 200}).onClick.Subscribe([&] { ++clicks; }));
+    for (int i = 0; i < 6; ++i)
+        counting.push_back(AddButton(content, {0, 0}, {500, 200}).onClick.Subscribe([&] { ++clicks; }));
 
     finger.Click(content.transform().GetChild(0).gameObject());
     EXPECT_EQ(clicks, 1);

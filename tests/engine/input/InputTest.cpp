@@ -45,8 +45,8 @@ TEST(Input, DragBecomesTouchZeroWithPhasesAndDeltas) {
     EXPECT_EQ(Input::touchCount(), 0);
 
     const std::vector<Expected> expected = {
-        {TouchPhase::Began, {100, 200}, {0, 0}},      {TouchPhase::Moved, {110, 230}, {10, 30}},
-        {TouchPhase::Moved, {100, 250}, {-10, 20}},   {TouchPhase::Stationary, {100, 250}, {0, 0}},
+        {TouchPhase::Began, {100, 200}, {0, 0}},    {TouchPhase::Moved, {110, 230}, {10, 30}},
+        {TouchPhase::Moved, {100, 250}, {-10, 20}}, {TouchPhase::Stationary, {100, 250}, {0, 0}},
         {TouchPhase::Ended, {90, 250}, {-10, 0}},
     };
     ASSERT_EQ(seen.size(), expected.size());

@@ -53,7 +53,8 @@ TEST(CommandLine, ParsesCountsAndSizesStrictly) {
     EXPECT_EQ(CommandLine::ParseFraction("0"), 0.0);
     EXPECT_EQ(CommandLine::ParseFraction("0.25"), 0.25);
     EXPECT_EQ(CommandLine::ParseFraction("1"), 1.0);
-    for (const char* bad : {"", "-0.1", "1.5", "half", "0.5x", "nan"}) EXPECT_FALSE(CommandLine::ParseFraction(bad)) << bad;
+    for (const char* bad : {"", "-0.1", "1.5", "half", "0.5x", "nan"})
+        EXPECT_FALSE(CommandLine::ParseFraction(bad)) << bad;
     ASSERT_TRUE(CommandLine::ParseSize("720x1280"));
     EXPECT_EQ(CommandLine::ParseSize("720x1280")->y, 1280);
     for (const char* bad : {"720", "0x100", "x", "720x", "7 20x1"}) EXPECT_FALSE(CommandLine::ParseSize(bad)) << bad;

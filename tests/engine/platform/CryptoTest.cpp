@@ -17,7 +17,9 @@ Bytes FromHex(const std::string& hex) {
     return bytes;
 }
 
-Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
+Bytes Text(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
 
 // Published vectors: PBKDF2-HMAC-SHA1 of RFC 6070, AES-256-CBC of NIST SP 800-38A F.2.5.
 TEST(Crypto, MatchesPublishedVectors) {

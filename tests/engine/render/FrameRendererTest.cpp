@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/Screenshot.h"
-#include "support/TouchScene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
@@ -11,6 +9,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
 #include "engine/scene/GameObject.h"
+#include "support/Screenshot.h"
+#include "support/TouchScene.h"
 
 using namespace Engine;
 using TestSupport::Screenshot;

@@ -143,9 +143,7 @@ TEST(Slider, ShowsItsClampedValueAsTheFillWidth) {
     auto& fill = object.CreateChild("Fill").ReplaceTransform<RectTransform>();
     slider.fillRect = &fill;
     slider.SetRange(0, 60);
-    const struct {
-        float value, shown, fill;
-    } cases[] = {{30, 30, 0.5f}, {-5, 0, 0}, {90, 60, 1}, {15, 15, 0.25f}};
+    const struct { float value, shown, fill; } cases[] = {{30, 30, 0.5f}, {-5, 0, 0}, {90, 60, 1}, {15, 15, 0.25f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         slider.SetValue(c.value);

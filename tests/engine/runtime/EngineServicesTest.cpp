@@ -22,9 +22,7 @@ public:
     explicit Witness(std::vector<std::string>& seen) : _seen(seen) {}
 
 protected:
-    void OnDestroy() override {
-        _seen.push_back(std::to_string(Time::time()) + " " + std::to_string(Screen::width()));
-    }
+    void OnDestroy() override { _seen.push_back(std::to_string(Time::time()) + " " + std::to_string(Screen::width())); }
 
 private:
     std::vector<std::string>& _seen;
@@ -36,9 +34,8 @@ TEST(EngineServices, StopEndsTheScenesWhileTheServicesTheyUseStillRunThenResetsT
         EngineServices engine;
         Screen::SetSize({320, 480});
         SortingLayers::Define({"Default", "Units"});
-        SceneManager::Instance().RegisterScene("Run", [&seen](Scene& scene) {
-            scene.CreateObject("Witness").AddComponent<Witness>(seen);
-        });
+        SceneManager::Instance().RegisterScene(
+            "Run", [&seen](Scene& scene) { scene.CreateObject("Witness").AddComponent<Witness>(seen); });
         SceneManager::Instance().LoadScene("Run");
         SceneManager::Instance().ApplyPendingLoad();
         Time::Advance(0.5f);

@@ -66,10 +66,8 @@ protected:
             host.RegisterScene(name, [this, name](Scene& scene) {
                 markers[name] = &scene.CreateObject(std::string("Root") + name).AddComponent<Marker>(journal, name);
                 scene.AddInstaller<LambdaInstaller>([this, name](DiContainer& c) {
-                    c.Bind<IDisposable, Resource>()
-                        .To<Resource>()
-                        .AsSingle()
-                        .FromMethod([this, name](DiContainer&) { return std::make_shared<Resource>(journal, name); });
+                    c.Bind<IDisposable, Resource>().To<Resource>().AsSingle().FromMethod(
+                        [this, name](DiContainer&) { return std::make_shared<Resource>(journal, name); });
                 });
             });
     }
@@ -82,7 +80,8 @@ protected:
 
 TEST_F(SceneManagerTest, ALoadRequestedInAFrameIsAppliedAtTheStartOfTheNext) {
     std::vector<std::string> loaded;
-    const auto onSceneLoaded = SceneManager::Instance().SceneLoaded.Subscribe([&](Scene& scene) { loaded.push_back(scene.name()); });
+    const auto onSceneLoaded =
+        SceneManager::Instance().SceneLoaded.Subscribe([&](Scene& scene) { loaded.push_back(scene.name()); });
     host.Boot("A");
     markers["A"]->onUpdate = [] { SceneManager::Instance().LoadScene("B"); };
     Take();
@@ -136,11 +135,8 @@ TEST_F(SceneManagerTest, ASceneThatThrowsWhileBuiltGivesBackTheSceneBefore) {
 }
 
 TEST_F(SceneManagerTest, EndingASceneDisposesItsContainerButNotTheProjectOne) {
-    host.ProjectContainer()
-        .Bind<IDisposable, Resource>()
-        .To<Resource>()
-        .AsSingle()
-        .FromMethod([this](DiContainer&) { return std::make_shared<Resource>(journal, "project"); });
+    host.ProjectContainer().Bind<IDisposable, Resource>().To<Resource>().AsSingle().FromMethod(
+        [this](DiContainer&) { return std::make_shared<Resource>(journal, "project"); });
     host.Boot("A");
     SceneManager::Instance().LoadScene("A");  // a restart builds a fresh scene of the same name
     host.Step();

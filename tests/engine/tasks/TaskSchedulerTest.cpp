@@ -31,27 +31,39 @@ enum class WaitKind { Yield, Delay, WaitUntil };
 // Awaits one wait of the given kind; records "resumed" when its code after the await ran.
 Task<> AwaitThrowing(WaitKind kind, CancellationToken token, bool& resumed) {
     switch (kind) {
-        case WaitKind::Yield: co_await Engine::Yield(token); break;
-        case WaitKind::Delay: co_await Engine::Delay(10'000, DelayType::Game, token); break;
-        case WaitKind::WaitUntil: co_await Engine::WaitUntil([] { return false; }, token); break;
+        case WaitKind::Yield:
+            co_await Engine::Yield(token);
+            break;
+        case WaitKind::Delay:
+            co_await Engine::Delay(10'000, DelayType::Game, token);
+            break;
+        case WaitKind::WaitUntil:
+            co_await Engine::WaitUntil([] { return false; }, token);
+            break;
     }
     resumed = true;
 }
 
 Task<bool> AwaitQuietly(WaitKind kind, CancellationToken token) {
     switch (kind) {
-        case WaitKind::Yield: co_return co_await Engine::YieldOrCancelled(token);
-        case WaitKind::Delay: co_return co_await Engine::DelayOrCancelled(10'000, DelayType::Real, token);
-        case WaitKind::WaitUntil: co_return co_await Engine::WaitUntilOrCancelled([] { return false; }, token);
+        case WaitKind::Yield:
+            co_return co_await Engine::YieldOrCancelled(token);
+        case WaitKind::Delay:
+            co_return co_await Engine::DelayOrCancelled(10'000, DelayType::Real, token);
+        case WaitKind::WaitUntil:
+            co_return co_await Engine::WaitUntilOrCancelled([] { return false; }, token);
     }
     co_return true;
 }
 
 const char* Name(WaitKind kind) {
     switch (kind) {
-        case WaitKind::Yield: return "yield";
-        case WaitKind::Delay: return "delay";
-        case WaitKind::WaitUntil: return "wait-until";
+        case WaitKind::Yield:
+            return "yield";
+        case WaitKind::Delay:
+            return "delay";
+        case WaitKind::WaitUntil:
+            return "wait-until";
     }
     return "?";
 }
@@ -113,7 +125,8 @@ TEST_F(TaskSchedulerTest, WaitUntilResumesAtTheFirstUpdateThatFindsItTrue) {
             return flag;
         });
         finished = true;
-    }(condition, checks, done).Forget();
+    }(condition, checks, done)
+                                                      .Forget();
     EXPECT_EQ(checks, 0);  // first tested at the next update step
 
     Frame();
@@ -162,7 +175,8 @@ TEST_F(TaskSchedulerTest, ConditionThatThrowsFailsTheWaitingTask) {
 TEST_F(TaskSchedulerTest, CancelledWaitEndsWithoutRunningTheCodeAfterIt) {
     for (const WaitKind kind : {WaitKind::Yield, WaitKind::Delay, WaitKind::WaitUntil}) {
         for (const bool cancelFirst : {true, false}) {
-            SCOPED_TRACE(testing::Message() << Name(kind) << (cancelFirst ? ", cancelled before" : ", cancelled while waiting"));
+            SCOPED_TRACE(testing::Message()
+                         << Name(kind) << (cancelFirst ? ", cancelled before" : ", cancelled while waiting"));
             CancellationTokenSource source;
             if (cancelFirst) source.Cancel();
 
@@ -186,10 +200,9 @@ TEST_F(TaskSchedulerTest, QuietWaitThatCompletesGivesTrue) {
     for (const WaitKind kind : {WaitKind::Yield, WaitKind::WaitUntil}) {
         SCOPED_TRACE(Name(kind));
         CancellationTokenSource source;
-        auto task = kind == WaitKind::Yield ? AwaitQuietly(kind, source.Token())
-                                            : []() -> Task<bool> {
-                                                  co_return co_await Engine::WaitUntilOrCancelled([] { return true; }, {});
-                                              }();
+        auto task = kind == WaitKind::Yield ? AwaitQuietly(kind, source.Token()) : []() -> Task<bool> {
+            co_return co_await Engine::WaitUntilOrCancelled([] { return true; }, {});
+        }();
         Frame();
         ASSERT_TRUE(task.IsCompleted());
         EXPECT_TRUE(task.Result());
@@ -220,7 +233,8 @@ TEST_F(TaskSchedulerTest, SwitchToMainThreadMovesATaskStartedOnAWorker) {
             first = std::this_thread::get_id();
             co_await Engine::SwitchToMainThread();
             second = std::this_thread::get_id();
-        }(before, after).Forget();
+        }(before, after)
+                                                                   .Forget();
     });
     worker.join();
     EXPECT_NE(before, mainThread);

@@ -83,7 +83,8 @@ TEST_F(TaskTest, ExceptionOfAForgottenTaskIsLoggedAndEndsOnlyThatTask) {
             co_await Yield();
             ++steps;
         }
-    }(otherSteps).Forget();
+    }(otherSteps)
+                          .Forget();
 
     for (int i = 0; i < 3; ++i) Frame();
     EXPECT_EQ(otherSteps, 3);
@@ -126,7 +127,8 @@ TEST_F(TaskTest, ResetTearsDownForgottenAwaitChainsWithoutRunningThem) {
         FrameProbe probe{count};
         co_await WaitForever(count);
         after = true;
-    }(&destroyed, ranOn).Forget();
+    }(&destroyed, ranOn)
+                                       .Forget();
     Frame();
     ASSERT_EQ(Engine::TaskScheduler::Instance().PendingCount(), 1u);
 

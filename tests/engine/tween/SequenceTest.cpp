@@ -51,7 +51,8 @@ TEST_F(SequenceTest, InsertAndIntervalPlaceByTime) {
     float a = 0.0f;
     float late = 0.0f;
     std::vector<std::string> events;
-    Tweens().CreateSequence()
+    Tweens()
+        .CreateSequence()
         .Append(Linear(a, 1.0f, 1.0f))
         .AppendInterval(1.0f)
         .AppendCallback([&] { events.push_back("after interval"); })
@@ -71,7 +72,8 @@ TEST_F(SequenceTest, RestartLoopsPlayEveryPartAgain) {
     float a = 0.0f;
     int callbacks = 0;
     int completions = 0;
-    Tweens().CreateSequence()
+    Tweens()
+        .CreateSequence()
         .AppendCallback([&] { ++callbacks; })
         .Append(Linear(a, 1.0f, 1.0f))
         .SetLoops(2)

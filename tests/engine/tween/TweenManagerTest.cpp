@@ -32,10 +32,14 @@ TEST_F(TweenManagerTest, ReachesItsEndValueExactlyAtItsDurationAndCompletesOnce)
     Color colour{0.1f, 0.2f, 0.3f, 0.4f};
     int completions = 0;
     FloatTween(number, 0.7f, 1.0f).SetEase(Ease::InOutSine).OnComplete([&] { ++completions; });
-    Tweens().To([&] { return position; }, [&](Vector3 v) { position = v; }, Vector3{0.7f, 0.9f, 1.3f}, 1.0f)
-        .SetEase(Ease::OutElastic).OnComplete([&] { ++completions; });
-    Tweens().To([&] { return colour; }, [&](Color c) { colour = c; }, Color{0.9f, 0.7f, 0.3f, 1.0f}, 1.0f)
-        .SetEase(Ease::InCubic).OnComplete([&] { ++completions; });
+    Tweens()
+        .To([&] { return position; }, [&](Vector3 v) { position = v; }, Vector3{0.7f, 0.9f, 1.3f}, 1.0f)
+        .SetEase(Ease::OutElastic)
+        .OnComplete([&] { ++completions; });
+    Tweens()
+        .To([&] { return colour; }, [&](Color c) { colour = c; }, Color{0.9f, 0.7f, 0.3f, 1.0f}, 1.0f)
+        .SetEase(Ease::InCubic)
+        .OnComplete([&] { ++completions; });
 
     for (int i = 0; i < 3; ++i) Frame(0.25f);
     EXPECT_NE(number, 0.7f);
@@ -132,10 +136,11 @@ TEST_F(TweenManagerTest, KillCompletingFromItsOwnUpdateCompletesOnce) {
 TEST_F(TweenManagerTest, LinkedTweenStopsSilentlyWhenItsTargetDies) {
     auto target = std::make_unique<Target>();
     bool completed = false;
-    Tween tween = Tweens()
-                      .To([t = target.get()] { return t->value; }, [t = target.get()](float v) { t->value = v; }, 1.0f, 1.0f)
-                      .SetLink(target->LivenessToken())
-                      .OnComplete([&] { completed = true; });
+    Tween tween =
+        Tweens()
+            .To([t = target.get()] { return t->value; }, [t = target.get()](float v) { t->value = v; }, 1.0f, 1.0f)
+            .SetLink(target->LivenessToken())
+            .OnComplete([&] { completed = true; });
     Frame(0.25f);
     target.reset();  // the setter would now write into freed memory
     Frame(0.25f);
@@ -154,7 +159,8 @@ TEST_F(TweenManagerTest, JumpArcsAboveTheStraightPathAndLandsOnTheEnd) {
     for (const Case c : {Case{1, 0.5f, 2.0f}, Case{2, 0.25f, 2.0f}, Case{2, 0.5f, 0.0f}}) {
         SCOPED_TRACE(testing::Message() << c.jumps << " jumps at " << c.at);
         Vector3 position{0.0f, 0.0f};
-        Tweens().Jump([&] { return position; }, [&](Vector3 v) { position = v; }, Vector3{4.0f, 0.0f}, 2.0f, c.jumps, 1.0f)
+        Tweens()
+            .Jump([&] { return position; }, [&](Vector3 v) { position = v; }, Vector3{4.0f, 0.0f}, 2.0f, c.jumps, 1.0f)
             .SetEase(Ease::Linear);
         Frame(c.at);
         EXPECT_FLOAT_EQ(position.x, 4.0f * c.at);
@@ -193,7 +199,8 @@ TEST_F(TweenManagerTest, AwaitingTaskGoesOnQuietlyAfterReset) {
     [](Tween tween, bool& flag) -> Task<> {
         co_await tween.AwaitCompletion();
         flag = true;
-    }(FloatTween(value, 1.0f, 1.0f), resumed).Forget();
+    }(FloatTween(value, 1.0f, 1.0f), resumed)
+                                       .Forget();
     Tweens().Reset();
     EXPECT_FALSE(resumed);
     Frame();

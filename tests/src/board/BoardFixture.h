@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
-#include "src/frame/ViewPool.h"
 #include "src/board/GameGrid.h"
 #include "src/board/GameSettingHolder.h"
 #include "src/board/GameUnitDataFactory.h"
@@ -14,6 +13,7 @@
 #include "src/board/GameUnitViewController.h"
 #include "src/board/GameUnitViewFactory.h"
 #include "src/board/HintController.h"
+#include "src/frame/ViewPool.h"
 #include "tests/src/board/BoardStage.h"
 
 namespace Core::Game::Testing {
@@ -27,18 +27,31 @@ inline GameUnitData ParseUnit(const std::string& token, Cell cell) {
     unit.SetPosition(cell);
     for (std::size_t i = used; i < token.size(); ++i) {
         switch (token[i]) {
-            case 'c': unit.AddAttribute(GameUnitAttribute::IsChained); break;
+            case 'c':
+                unit.AddAttribute(GameUnitAttribute::IsChained);
+                break;
             case 'k':
                 unit.AddAttribute(GameUnitAttribute::IsCleanable);
                 if (i + 1 < token.size() && std::isdigit(static_cast<unsigned char>(token[i + 1])))
                     unit.StageClean = token[++i] - '0';
                 break;
-            case 's': unit.AddAttribute(GameUnitAttribute::IsStuck); break;
-            case 'b': unit.AddAttribute(GameUnitAttribute::IsBalloon); break;
-            case 'S': unit.AddAttribute(GameUnitAttribute::IsSingle); break;
-            case 'm': unit.AddAttribute(GameUnitAttribute::IsMerged); break;
-            case 'f': unit.AddAttribute(GameUnitAttribute::FromSpawn); break;
-            default: throw std::invalid_argument("bad unit token " + token);
+            case 's':
+                unit.AddAttribute(GameUnitAttribute::IsStuck);
+                break;
+            case 'b':
+                unit.AddAttribute(GameUnitAttribute::IsBalloon);
+                break;
+            case 'S':
+                unit.AddAttribute(GameUnitAttribute::IsSingle);
+                break;
+            case 'm':
+                unit.AddAttribute(GameUnitAttribute::IsMerged);
+                break;
+            case 'f':
+                unit.AddAttribute(GameUnitAttribute::FromSpawn);
+                break;
+            default:
+                throw std::invalid_argument("bad unit token " + token);
         }
     }
     return unit;

@@ -16,12 +16,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/TweenManager.h"
+#include "src/board/BoardTemplates.h"
 #include "src/frame/ApplicationSettingManager.h"
 #include "src/frame/AudioSystem.h"
 #include "src/frame/IViewTemplateHolder.h"
 #include "src/frame/SceneProvider.h"
 #include "src/frame/ViewPoolConfig.h"
-#include "src/board/BoardTemplates.h"
 #include "support/TouchScene.h"
 #include "tests/src/frame/PrefsFolder.h"
 
@@ -32,7 +32,9 @@ class RecordingAudioDevice : public Engine::IAudioDevice {
 public:
     explicit RecordingAudioDevice(std::vector<std::string>& played) : _played(played) {}
     bool IsSilent() const override { return true; }
-    std::unique_ptr<Engine::AudioClip::Payload> Decode(const std::string& path) override { return _silent.Decode(path); }
+    std::unique_ptr<Engine::AudioClip::Payload> Decode(const std::string& path) override {
+        return _silent.Decode(path);
+    }
     Engine::VoiceId Play(const Engine::AudioClip& clip, float volume, bool loop) override {
         _played.push_back(clip.Name());
         return _silent.Play(clip, volume, loop);
@@ -91,7 +93,8 @@ struct BoardStage {
         return stage;
     }
 
-    // One frame of game time: waits and slides move on, then tweens, then deferred destroys, as the frame loop runs them.
+    // One frame of game time: waits and slides move on, then tweens, then deferred destroys, as the frame loop runs
+    // them.
     static void Frame(float seconds = 1.0f / 60.0f) {
         Core::Testing::PrefsFolder::Frame(seconds);
         Engine::TweenManager::Instance().Update();

@@ -14,8 +14,8 @@ TEST(Cell, HashesAndComparesByValue) {
 
     // Only meant for two cells on one line: the other coordinate is not looked at.
     const std::tuple<Cell, Cell, bool> neighbours[] = {
-        {{2, 2}, {3, 2}, true}, {{2, 2}, {2, 1}, true}, {{2, 2}, {4, 2}, false}, {{2, 2}, {2, 2}, false},
-        {{2, 2}, {3, 7}, true},
+        {{2, 2}, {3, 2}, true},  {{2, 2}, {2, 1}, true}, {{2, 2}, {4, 2}, false},
+        {{2, 2}, {2, 2}, false}, {{2, 2}, {3, 7}, true},
     };
     for (const auto& [a, b, expected] : neighbours) EXPECT_EQ(a.IsNeighbor(b), expected) << b.X << "," << b.Y;
 }

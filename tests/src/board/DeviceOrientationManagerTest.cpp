@@ -61,7 +61,8 @@ TEST(DeviceOrientationManager, EveryReportedTurnIsPassedOnButOnlyUprightOrSidewa
         EXPECT_EQ(manager.CurrentOrientation, c.expected);
         EXPECT_EQ(turns, ++expectedTurns);
     }
-    EXPECT_TRUE(scene.host.Log().Contains(Engine::LogLevel::Warning, "DeviceOrientationManager: CHANGE ORIENTATION: Portrait"))
+    EXPECT_TRUE(
+        scene.host.Log().Contains(Engine::LogLevel::Warning, "DeviceOrientationManager: CHANGE ORIENTATION: Portrait"))
         << "logged also when the layout stays";
 
     manager.Dispose();

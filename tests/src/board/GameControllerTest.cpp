@@ -13,7 +13,9 @@ using Testing::MakeSetting;
 using Testing::Turns;
 using Vibration::VibrationType;
 
-std::shared_ptr<GameSetting> NoSpawnSetting(int width, int height) { return MakeSetting(width, height); }
+std::shared_ptr<GameSetting> NoSpawnSetting(int width, int height) {
+    return MakeSetting(width, height);
+}
 
 TEST(GameController, NewGameRollsEachStartEntryOnceAndScoresNothing) {
     auto setting = MakeSetting(5, 5);
@@ -59,7 +61,8 @@ TEST(GameController, AResumedBoardScoresItsWorthBeforeInit) {
     Turns turns(NoSpawnSetting(3, 3));
     turns.saved.data.DataUnits = {Testing::ParseUnit("8", {0, 0}), Testing::ParseUnit("4f", {2, 1})};
     std::vector<std::string> order;
-    const auto onUpdateTotalScoreEvent = turns.events.UpdateTotalScoreEvent.Subscribe([&] { order.push_back("score"); });
+    const auto onUpdateTotalScoreEvent =
+        turns.events.UpdateTotalScoreEvent.Subscribe([&] { order.push_back("score"); });
     const auto onInit = turns.events.Init.Subscribe([&] { order.push_back("init"); });
     turns.controller->Initialize();
     EXPECT_EQ(turns.score.TotalScore, 16);

@@ -8,13 +8,13 @@
 
 #include "engine/runtime/EngineServices.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "src/board/GameDataHolder.h"
 #include "src/data/CipherDataParser.h"
 #include "src/data/DataProtectionProvider.h"
 #include "src/data/LocalDataProvider.h"
 #include "src/data/LocalDataWriter.h"
 #include "src/data/Registries.h"
 #include "src/data/RegistryHolder.h"
-#include "src/board/GameDataHolder.h"
 #include "tests/src/board/BoardFixture.h"
 
 namespace Core::Game {

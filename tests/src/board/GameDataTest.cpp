@@ -52,8 +52,8 @@ TEST(GameData, NoBoardAndAnEmptyBoardAreWrittenAlikeButCompareApart) {
 }
 
 TEST(GameSetting, TheClassicBoardAssetFitsTheRules) {
-    const auto setting =
-        GameSetting::LoadFromFile(std::filesystem::path(Engine::BuildConfig::SourceDir) / "assets/ClassicGameSetting.json");
+    const auto setting = GameSetting::LoadFromFile(std::filesystem::path(Engine::BuildConfig::SourceDir) /
+                                                   "assets/ClassicGameSetting.json");
     const GameConfig& config = setting->GameConfig;
     EXPECT_EQ(config.Width, 5);
     EXPECT_EQ(config.Height, 5);
@@ -61,7 +61,8 @@ TEST(GameSetting, TheClassicBoardAssetFitsTheRules) {
     ASSERT_FALSE(config.SpawnUnitSetting.empty());
     int sure = 0;
     for (const auto& entry : config.StartSpawnUnitSetting) sure += entry.percentageSpawn >= 100.0f;
-    EXPECT_LT(static_cast<std::size_t>(config.StartSpawnUnitSetting.size()), static_cast<std::size_t>(config.Width * config.Height));
+    EXPECT_LT(static_cast<std::size_t>(config.StartSpawnUnitSetting.size()),
+              static_cast<std::size_t>(config.Width * config.Height));
     EXPECT_GE(sure, 1);
     // Never reached: even one unit per cell, each double the last, stays far below it.
     EXPECT_GT(static_cast<long long>(config.UnitMaxScore), 4LL << (config.Width * config.Height));

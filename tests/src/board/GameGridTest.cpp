@@ -6,8 +6,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
-#include "src/frame/Const.h"
 #include "src/board/CleanableGroundTile.h"
+#include "src/frame/Const.h"
 #include "support/LogCapture.h"
 #include "tests/src/board/BoardFixture.h"
 
@@ -39,7 +39,8 @@ TEST(GameGrid, GroundTilesGoColumnByColumnAndCustomTilesComeFromThePool) {
         const Engine::Transform& child = root.transform().GetChild(i);
         if (child.gameObject().name() == "GroundTile(Clone)") laid.push_back(child.position());
     }
-    EXPECT_EQ(laid, (std::vector<Engine::Vector3>{{0, 0, 0}, {-1, 0.5f, 0}, {1, 0.5f, 0}, {0, 1, 0}, {2, 1, 0}, {1, 1.5f, 0}}));
+    EXPECT_EQ(laid, (std::vector<Engine::Vector3>{
+                        {0, 0, 0}, {-1, 0.5f, 0}, {1, 0.5f, 0}, {0, 1, 0}, {2, 1, 0}, {1, 1.5f, 0}}));
 
     auto* cleanable = dynamic_cast<CleanableGroundTile*>(grid.GetCustomTile({2, 1}));
     ASSERT_NE(cleanable, nullptr);

@@ -53,7 +53,7 @@ TEST_F(GameSwipeControllerTest, ATouchThatBeginsInTheOuterBandNeverSwipes) {
         Vector2 start;
         bool swipes;
     } cases[] = {
-        {{108, 960}, false}, {{972, 960}, false},  {{540, 192}, false}, {{540, 1728}, false},
+        {{108, 960}, false}, {{972, 960}, false},   {{540, 192}, false}, {{540, 1728}, false},
         {{20, 960}, false},  {{1000, 1900}, false}, {{109, 960}, true},  {{540, 1727}, true},
     };
     for (const auto& c : cases) {
@@ -75,9 +75,15 @@ TEST_F(GameSwipeControllerTest, EachQuadrantIsOneBoardDirectionAndAnAxisGivesBot
         Vector2 d;
         std::vector<GameSwipeDirection> expected;
     } cases[] = {
-        {{-30, 30}, {D::Up}},          {{30, 30}, {D::Right}},       {{-30, -30}, {D::Left}},
-        {{30, -30}, {D::Down}},        {{-5, 40}, {D::Up}},          {{40, -5}, {D::Down}},
-        {{0, 40}, {D::Up, D::Right}},  {{40, 0}, {D::Right, D::Down}}, {{0, -40}, {D::Left, D::Down}},
+        {{-30, 30}, {D::Up}},
+        {{30, 30}, {D::Right}},
+        {{-30, -30}, {D::Left}},
+        {{30, -30}, {D::Down}},
+        {{-5, 40}, {D::Up}},
+        {{40, -5}, {D::Down}},
+        {{0, 40}, {D::Up, D::Right}},
+        {{40, 0}, {D::Right, D::Down}},
+        {{0, -40}, {D::Left, D::Down}},
         {{-40, 0}, {D::Up, D::Left}},
     };
     for (const auto& c : cases) {

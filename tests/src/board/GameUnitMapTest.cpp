@@ -21,13 +21,18 @@ std::vector<std::string> Tokens(const std::string& line) {
     return tokens;
 }
 
-// Position i of a line of four, counted so that the swipe goes from 0 towards 3, as a cell of a board of that direction.
+// Position i of a line of four, counted so that the swipe goes from 0 towards 3, as a cell of a board of that
+// direction.
 Cell LineCell(GameSwipeDirection direction, int i) {
     switch (direction) {
-        case GameSwipeDirection::Right: return {i, 0};
-        case GameSwipeDirection::Left: return {3 - i, 0};
-        case GameSwipeDirection::Up: return {0, i};
-        case GameSwipeDirection::Down: return {0, 3 - i};
+        case GameSwipeDirection::Right:
+            return {i, 0};
+        case GameSwipeDirection::Left:
+            return {3 - i, 0};
+        case GameSwipeDirection::Up:
+            return {0, i};
+        case GameSwipeDirection::Down:
+            return {0, 3 - i};
     }
     return {};
 }
@@ -168,13 +173,8 @@ TEST(GameUnitMap, CanShiftFindsEmptyCellsAndEqualNeighboursOnly) {
         bool expected;
     };
     const Case cases[] = {
-        {{"2 4", "4 2"}, false},
-        {{"2 4", "4 ."}, true},
-        {{"2 2", "4 8"}, true},
-        {{"2c 2c", "4 8"}, true},
-        {{"2 4", "2S 8"}, true},
-        {{"0 4", "0 8"}, false},
-        {{"8 4", "8 2"}, false},  // 8 is the maximum here
+        {{"2 4", "4 2"}, false}, {{"2 4", "4 ."}, true},  {{"2 2", "4 8"}, true},  {{"2c 2c", "4 8"}, true},
+        {{"2 4", "2S 8"}, true}, {{"0 4", "0 8"}, false}, {{"8 4", "8 2"}, false},  // 8 is the maximum here
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rows[0] + " / " + c.rows[1]);

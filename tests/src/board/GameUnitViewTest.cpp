@@ -17,7 +17,9 @@ using Testing::Board;
 using Testing::BoardStage;
 using Testing::MakeSetting;
 
-std::shared_ptr<Engine::Sprite> Picture() { return Engine::Sprite::FromTexture(std::make_shared<Engine::Texture>(4, 4)); }
+std::shared_ptr<Engine::Sprite> Picture() {
+    return Engine::Sprite::FromTexture(std::make_shared<Engine::Texture>(4, 4));
+}
 
 TEST(GameUnitView, ASlideArrivesOnTheStepAfterItReachesItsPointAndANewSlideDropsTheOld) {
     Board board(MakeSetting(1, 1));

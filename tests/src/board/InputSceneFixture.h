@@ -5,10 +5,10 @@
 
 #include "engine/di/DiContainer.h"
 #include "engine/di/IInstaller.h"
-#include "src/composition/ClassicGameInstaller.h"
 #include "src/board/DeviceOrientationDetect.h"
 #include "src/board/DeviceOrientationManager.h"
 #include "src/board/GameSwipeController.h"
+#include "src/composition/ClassicGameInstaller.h"
 #include "support/TestHost.h"
 #include "support/TouchInjector.h"
 

@@ -9,17 +9,17 @@
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/TaskScheduler.h"
-#include "src/frame/ApplicationSettingManager.h"
-#include "src/frame/AudioSystem.h"
-#include "src/frame/IVibrationSystem.h"
 #include "src/board/GameController.h"
 #include "src/board/GameEvents.h"
 #include "src/board/GameSwipeController.h"
 #include "src/board/HintController.h"
 #include "src/board/IGameDataController.h"
 #include "src/board/TotalScoreHolder.h"
-#include "tests/src/frame/PrefsFolder.h"
+#include "src/frame/ApplicationSettingManager.h"
+#include "src/frame/AudioSystem.h"
+#include "src/frame/IVibrationSystem.h"
 #include "tests/src/board/BoardFixture.h"
+#include "tests/src/frame/PrefsFolder.h"
 
 namespace Core::Game::Testing {
 

@@ -53,8 +53,8 @@ TEST_F(CollectionDataHolderTest, AFirstStartOwnsAndSelectsDefaultWithItsFirstCar
         Step();
     }
     const std::string guid = GuidOf(CollectionType::Default);
-    EXPECT_EQ(PlainText("/AppData/CollectionSaveData1.data"),
-              R"({"selectCollectionGuid":"","collectionItems":[]})") << "the empty record is saved as it is loaded";
+    EXPECT_EQ(PlainText("/AppData/CollectionSaveData1.data"), R"({"selectCollectionGuid":"","collectionItems":[]})")
+        << "the empty record is saved as it is loaded";
     EXPECT_EQ(PlainText("/AppData/CollectionSaveData2.data"), R"({"selectCollectionGuid":")" + guid +
                                                                   R"(","collectionItems":[{"guid":")" + guid +
                                                                   R"(","type":1,"lastOpenedValueCard":2}]})");
@@ -62,9 +62,9 @@ TEST_F(CollectionDataHolderTest, AFirstStartOwnsAndSelectsDefaultWithItsFirstCar
 }
 
 TEST_F(CollectionDataHolderTest, ALoadedRecordThatOwnsDefaultIsLeftAsItWas) {
-    const CollectionSaveData record{GuidOf(CollectionType::London),
-                                    std::make_shared<Items>(Items{Owned(CollectionType::Default, 64),
-                                                                  Owned(CollectionType::London, 2)})};
+    const CollectionSaveData record{
+        GuidOf(CollectionType::London),
+        std::make_shared<Items>(Items{Owned(CollectionType::Default, 64), Owned(CollectionType::London, 2)})};
     Saved(record);
     auto holder = Launch();
     EXPECT_EQ(holder->Data(), record);
@@ -198,8 +198,9 @@ TEST(CollectionConfigHolder, TheGameHasOneAssetPerCollectionWithAPictureForEvery
                       "sprites/units/" + CollectionTypeName(config.Type) + "/" + std::to_string(value) + ".png");
         }
     }
-    EXPECT_EQ(types, (std::vector{CollectionType::Default, CollectionType::London, CollectionType::SkyHouse,
-                                  CollectionType::Holland, CollectionType::NewYork90, CollectionType::SpecialMechanic}));
+    EXPECT_EQ(types,
+              (std::vector{CollectionType::Default, CollectionType::London, CollectionType::SkyHouse,
+                           CollectionType::Holland, CollectionType::NewYork90, CollectionType::SpecialMechanic}));
 }
 
 TEST(CollectionConfig, ANewGuidHasTheStandardForm) {

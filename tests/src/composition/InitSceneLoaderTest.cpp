@@ -5,12 +5,12 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/tasks/Tasks.h"
-#include "src/frame/IConfigHolder.h"
-#include "src/composition/InitSceneLoader.h"
-#include "src/frame/SceneProvider.h"
 #include "src/board/GameLoader.h"
 #include "src/board/GameSetting.h"
 #include "src/board/GameSettingHolder.h"
+#include "src/composition/InitSceneLoader.h"
+#include "src/frame/IConfigHolder.h"
+#include "src/frame/SceneProvider.h"
 #include "support/TestHost.h"
 
 namespace Core {

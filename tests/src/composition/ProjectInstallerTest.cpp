@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
-#include "src/frame/ConfigHolder.h"
-#include "src/frame/HapticVibrationSystem.h"
-#include "src/composition/ProjectContext.h"
-#include "src/frame/SceneProvider.h"
 #include "src/board/GameSettingHolder.h"
 #include "src/collections/CollectionDataHolder.h"
+#include "src/composition/ProjectContext.h"
+#include "src/frame/ConfigHolder.h"
+#include "src/frame/HapticVibrationSystem.h"
+#include "src/frame/SceneProvider.h"
 #include "support/TestHost.h"
 
 namespace DI {

@@ -63,8 +63,8 @@ TEST_F(CipherDataParserTest, RejectsDamagedFiles) {
     flipped.back() ^= 0x5A;
     const std::string json = "{\"Amount\":110}";
     const Engine::Bytes plainJson = JsonDataParser().SerializeText(json, "GemSaveData");
-    const Engine::Bytes otherDevice = CipherDataParser(std::make_shared<DataProtectionProvider>("other-device"))
-                                          .Serialize(GemSaveData{110});
+    const Engine::Bytes otherDevice =
+        CipherDataParser(std::make_shared<DataProtectionProvider>("other-device")).Serialize(GemSaveData{110});
     struct Case {
         const char* name;
         Engine::Bytes bytes;
@@ -125,7 +125,8 @@ TEST_F(CipherDataParserTest, UserIdKeysFilesOncePublished) {
     const std::string json = Engine::JsonUtility::ToJson(GemSaveData{5});
     const Engine::Bytes deviceFile = parser.EncryptAsync(
         {reinterpret_cast<const std::uint8_t*>(json.data()), json.size()}, PassPhraseType::DeviceId);
-    EXPECT_NE(Engine::Bytes(userFile.begin() + 16, userFile.end()), Engine::Bytes(deviceFile.begin() + 16, deviceFile.end()));
+    EXPECT_NE(Engine::Bytes(userFile.begin() + 16, userFile.end()),
+              Engine::Bytes(deviceFile.begin() + 16, deviceFile.end()));
     EXPECT_EQ(parser.Serialize(DBDto{"player-7"})[15], 0) << "the id's own file must be readable before it is known";
 }
 

@@ -186,12 +186,23 @@ protected:
             const auto path = _store.File("/AppData/GemSaveData" + postfix + ".data");
             const Engine::Bytes good = _store.Parser->Serialize(GemSaveData{100 + slot});
             switch (c.slots[slot]) {
-                case Slot::Missing: break;
-                case Slot::Good: WriteFile(path, good); break;
-                case Slot::Empty: WriteFile(path, {}); break;
-                case Slot::Truncated: WriteFile(path, Engine::Bytes(good.begin(), good.begin() + 24)); break;
-                case Slot::OtherDevice: WriteFile(path, other.Parser->Serialize(GemSaveData{1})); break;
-                case Slot::Random: WriteFile(path, FromHex("4b6f7276616e7468656c20446174610d5e2a17c3")); break;
+                case Slot::Missing:
+                    break;
+                case Slot::Good:
+                    WriteFile(path, good);
+                    break;
+                case Slot::Empty:
+                    WriteFile(path, {});
+                    break;
+                case Slot::Truncated:
+                    WriteFile(path, Engine::Bytes(good.begin(), good.begin() + 24));
+                    break;
+                case Slot::OtherDevice:
+                    WriteFile(path, other.Parser->Serialize(GemSaveData{1}));
+                    break;
+                case Slot::Random:
+                    WriteFile(path, FromHex("4b6f7276616e7468656c20446174610d5e2a17c3"));
+                    break;
             }
         }
         const auto registry = _store.File("/AppData/Registries.data");
@@ -225,23 +236,63 @@ TEST_P(DataHolderDamageTest, LoadsTheNewestReadableSlotOrDefaults) {
     EXPECT_EQ(Make<GemDataHolder>()->Data().Amount, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Damage, DataHolderDamageTest,
-    ::testing::Values(
-        DamageCase{"NewestDamagedOlderGood", RegistryFile::Newest, 1, {Slot::Good, Slot::Truncated, Slot::Good},
-                   100, 0, {true, false, true}, 1},
-        DamageCase{"NewestEmptyNextMissing", RegistryFile::Newest, 1, {Slot::Missing, Slot::Empty, Slot::Good},
-                   102, 2, {false, false, true}, 1},
-        DamageCase{"NewestZeroFallsBackToTwo", RegistryFile::Newest, 0, {Slot::Random, Slot::Good, Slot::Good},
-                   102, 2, {false, true, true}, 1},
-        DamageCase{"AllThreeDamaged", RegistryFile::Newest, 1, {Slot::OtherDevice, Slot::Random, Slot::Truncated},
-                   110, 1, {false, true, false}, 3},
-        DamageCase{"NewestDeletedByHand", RegistryFile::Newest, 1, {Slot::Good, Slot::Missing, Slot::Good},
-                   110, 2, {true, false, true}, 0},
-        DamageCase{"RegistryDamaged", RegistryFile::Damaged, 2, {Slot::Good, Slot::Good, Slot::Good},
-                   100, 0, {true, true, true}, 1},
-        DamageCase{"RegistryMissingNoSlotZero", RegistryFile::Missing, 0, {Slot::Missing, Slot::Good, Slot::Good},
-                   110, 1, {false, true, true}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Damage, DataHolderDamageTest,
+                         ::testing::Values(DamageCase{"NewestDamagedOlderGood",
+                                                      RegistryFile::Newest,
+                                                      1,
+                                                      {Slot::Good, Slot::Truncated, Slot::Good},
+                                                      100,
+                                                      0,
+                                                      {true, false, true},
+                                                      1},
+                                           DamageCase{"NewestEmptyNextMissing",
+                                                      RegistryFile::Newest,
+                                                      1,
+                                                      {Slot::Missing, Slot::Empty, Slot::Good},
+                                                      102,
+                                                      2,
+                                                      {false, false, true},
+                                                      1},
+                                           DamageCase{"NewestZeroFallsBackToTwo",
+                                                      RegistryFile::Newest,
+                                                      0,
+                                                      {Slot::Random, Slot::Good, Slot::Good},
+                                                      102,
+                                                      2,
+                                                      {false, true, true},
+                                                      1},
+                                           DamageCase{"AllThreeDamaged",
+                                                      RegistryFile::Newest,
+                                                      1,
+                                                      {Slot::OtherDevice, Slot::Random, Slot::Truncated},
+                                                      110,
+                                                      1,
+                                                      {false, true, false},
+                                                      3},
+                                           DamageCase{"NewestDeletedByHand",
+                                                      RegistryFile::Newest,
+                                                      1,
+                                                      {Slot::Good, Slot::Missing, Slot::Good},
+                                                      110,
+                                                      2,
+                                                      {true, false, true},
+                                                      0},
+                                           DamageCase{"RegistryDamaged",
+                                                      RegistryFile::Damaged,
+                                                      2,
+                                                      {Slot::Good, Slot::Good, Slot::Good},
+                                                      100,
+                                                      0,
+                                                      {true, true, true},
+                                                      1},
+                                           DamageCase{"RegistryMissingNoSlotZero",
+                                                      RegistryFile::Missing,
+                                                      0,
+                                                      {Slot::Missing, Slot::Good, Slot::Good},
+                                                      110,
+                                                      1,
+                                                      {false, true, true},
+                                                      0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -139,12 +139,14 @@ TEST_F(DataMigrationHandlerTest, AFailureStopsTheStartUp) {
     auto statuses = std::make_shared<MigrationStatusesHolder>(container->Resolve<ILocalDataProvider>(),
                                                               container->Resolve<RegistryHolder>());
     const std::vector<MigrationPriority> list{
-        {0, "Late", false, [](Engine::DiContainer&) -> std::shared_ptr<IDataMigrate> { return std::make_shared<Late>(); }}};
+        {0, "Late", false,
+         [](Engine::DiContainer&) -> std::shared_ptr<IDataMigrate> { return std::make_shared<Late>(); }}};
     DataMigrationHandler handler(list, statuses, *container);
     statuses->GetStatus("Late").completed = false;
     FailSecond() = true;
     std::vector<std::string> errors;
-    const auto onErrorEvent = handler.ErrorEvent.Subscribe([&errors](const std::string& message) { errors.push_back(message); });
+    const auto onErrorEvent =
+        handler.ErrorEvent.Subscribe([&errors](const std::string& message) { errors.push_back(message); });
     EXPECT_THROW(handler.Migrate(), std::runtime_error);
     EXPECT_EQ(errors, std::vector<std::string>{"cannot upgrade the board"});
     EXPECT_TRUE(Engine::Application::IsQuitRequested());

@@ -42,7 +42,6 @@ using GameDataHolder = Core::Data::DataHolder<GameData>;
 // A folder of save files, the registry over it, and the frame loop's update step.
 class HolderFixture : public ::testing::Test {
 protected:
-
     static void Step() { Engine::TaskScheduler::Instance().Update(); }
 
     // A holder as the installers make it: loaded right after construction.

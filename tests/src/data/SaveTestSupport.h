@@ -36,7 +36,8 @@ struct ProfileSaveData {
         return name == other.name && sameValues;
     }
     static constexpr auto JsonFields() {
-        return std::tuple{Engine::Field("name", &ProfileSaveData::name), Engine::Field("values", &ProfileSaveData::values)};
+        return std::tuple{Engine::Field("name", &ProfileSaveData::name),
+                          Engine::Field("values", &ProfileSaveData::values)};
     }
 };
 
@@ -144,7 +145,9 @@ public:
     bool DirectoryExists(std::string_view path, Core::Data::PathType type) override {
         return _writer.DirectoryExists(path, type);
     }
-    bool FileExists(std::string_view path, Core::Data::PathType type) override { return _writer.FileExists(path, type); }
+    bool FileExists(std::string_view path, Core::Data::PathType type) override {
+        return _writer.FileExists(path, type);
+    }
     std::vector<std::string> GetFiles(std::string_view path, Core::Data::PathType type) override {
         return _writer.GetFiles(path, type);
     }

@@ -12,7 +12,9 @@ using Modules::CommonExtensions::CommonExtension;
 
 namespace {
 using List = std::shared_ptr<std::vector<int>>;
-List Make(std::vector<int> values) { return std::make_shared<std::vector<int>>(std::move(values)); }
+List Make(std::vector<int> values) {
+    return std::make_shared<std::vector<int>>(std::move(values));
+}
 }  // namespace
 
 TEST(CommonExtension, AddWithAnAbsentSideGivesTheOtherArrayItself) {

@@ -9,7 +9,9 @@ using Modules::CommonExtensions::ComparisonHelper;
 
 namespace {
 using List = std::shared_ptr<std::vector<int>>;
-List Make(std::vector<int> values) { return std::make_shared<std::vector<int>>(std::move(values)); }
+List Make(std::vector<int> values) {
+    return std::make_shared<std::vector<int>>(std::move(values));
+}
 
 // Equal by its key only: the comparison must use the element's own equality, not its bytes.
 struct Keyed {
@@ -61,7 +63,8 @@ TEST(ComparisonHelper, ToHashCodeFoldsBy397WithWrapAround) {
     const std::vector<int> large{2'000'000'000, -5, 123'456'789, 42};
     std::int64_t expected = 1;
     for (const int element : large)
-        expected = static_cast<std::int32_t>(static_cast<std::uint32_t>(expected * 397) ^ static_cast<std::uint32_t>(element));
+        expected =
+            static_cast<std::int32_t>(static_cast<std::uint32_t>(expected * 397) ^ static_cast<std::uint32_t>(element));
     EXPECT_EQ(ComparisonHelper::ToHashCode(large), expected);
 }
 

@@ -26,9 +26,9 @@ TEST(Helper, WorldToUISpaceMeasuresFromTheCanvasCentreInCanvasUnits) {
         Engine::Vector3 world;
         Engine::Vector3 expected;
     } cases[] = {
-        {{2, 1, 0}, {0, 0, 0}},           // the screen centre
-        {{3, 1, 5}, {200, 0, 0}},         // a world unit right: 100 pixels, 200 canvas units; z is dropped
-        {{2, -3.8f, 0}, {0, -960, 0}},    // the bottom edge
+        {{2, 1, 0}, {0, 0, 0}},         // the screen centre
+        {{3, 1, 5}, {200, 0, 0}},       // a world unit right: 100 pixels, 200 canvas units; z is dropped
+        {{2, -3.8f, 0}, {0, -960, 0}},  // the bottom edge
     };
     for (const auto& c : cases) {
         const Engine::Vector3 onCanvas = Helper::worldToUISpace(rect, c.world);

@@ -45,7 +45,8 @@ TEST(ApplicationSettingManager, SettingASwitchStoresItAndTellsTheKeyOnce) {
     Testing::PrefsFolder prefs;
     ApplicationSettingManager manager;
     std::vector<std::string> told;
-    const auto onUpdateAppSetting = manager.UpdateAppSetting.Subscribe([&told](const std::string& key) { told.push_back(key); });
+    const auto onUpdateAppSetting =
+        manager.UpdateAppSetting.Subscribe([&told](const std::string& key) { told.push_back(key); });
     for (const Switch& s : Switches) {
         SCOPED_TRACE(s.key);
         told.clear();

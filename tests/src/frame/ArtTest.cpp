@@ -14,7 +14,8 @@ TEST(Art, AMissingPictureIsNamedInTheLogOnce) {
     Engine::Testing::LogCapture log;
     EXPECT_EQ(Art::Load("sprites/units/Nowhere/2.png"), nullptr);
     EXPECT_EQ(Art::Load("sprites/units/Nowhere/2.png"), nullptr);
-    EXPECT_EQ(log.LinesAt(Engine::LogLevel::Error), (std::vector<std::string>{"Picture not found: sprites/units/Nowhere/2.png"}));
+    EXPECT_EQ(log.LinesAt(Engine::LogLevel::Error),
+              (std::vector<std::string>{"Picture not found: sprites/units/Nowhere/2.png"}));
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ TEST(ConfigHolder, ResourcePathJoinsTheFolderTheFullTypeNameAndThePostfix) {
 
 class ConfigResources : public ::testing::Test {
 protected:
-    ConfigResources() : _folder(std::filesystem::temp_directory_path() / ("config-test-" + std::to_string(::getpid()))) {
+    ConfigResources()
+        : _folder(std::filesystem::temp_directory_path() / ("config-test-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(_folder / "RemoteConfigs");
         Engine::Resources::SetExtraFolder(_folder);
     }

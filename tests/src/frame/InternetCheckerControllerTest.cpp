@@ -38,7 +38,8 @@ public:
 class InternetCheckerControllerTest : public ::testing::Test {
 protected:
     InternetCheckerControllerTest() {
-        listening.push_back(checker.OnInternetStatusChange.Subscribe([this](bool online) { statuses.push_back(online); }));
+        listening.push_back(
+            checker.OnInternetStatusChange.Subscribe([this](bool online) { statuses.push_back(online); }));
         listening.push_back(checker.OnNoInternetTimeOutEvent.Subscribe([this] {
             ++timeOuts;
             flagAtTimeOut = checker.IsNoInternetTimeOut();

@@ -44,7 +44,8 @@ struct ArrowData {
 };
 
 std::shared_ptr<Engine::Template> Counting(const std::string& name) {
-    return std::make_shared<Engine::Template>(name, [](Engine::GameObject& root) { root.AddComponent<CountingView>(); });
+    return std::make_shared<Engine::Template>(name,
+                                              [](Engine::GameObject& root) { root.AddComponent<CountingView>(); });
 }
 
 class ViewPoolTest : public ::testing::Test {
@@ -121,15 +122,17 @@ TEST_F(ViewPoolTest, NamesWithoutTemplatesAndEmptyNamesAreRefused) {
 }
 
 TEST_F(ViewPoolTest, TemplatesComeFromEveryHolderAndOneNameTwiceFails) {
-    auto second = std::make_shared<ViewPoolConfig>(std::vector<std::shared_ptr<Engine::Template>>{Counting("CleanableTile")});
+    auto second =
+        std::make_shared<ViewPoolConfig>(std::vector<std::shared_ptr<Engine::Template>>{Counting("CleanableTile")});
     auto empty = std::make_shared<ViewPoolConfig>(std::vector<std::shared_ptr<Engine::Template>>{});
-    auto both = MakePool({std::make_shared<ViewPoolConfig>(
-                              std::vector<std::shared_ptr<Engine::Template>>{Counting("NumericHintView")}),
-                          empty, second});
+    auto both = MakePool(
+        {std::make_shared<ViewPoolConfig>(std::vector<std::shared_ptr<Engine::Template>>{Counting("NumericHintView")}),
+         empty, second});
     EXPECT_NE(both->Pop<CountingView>("CleanableTile"), nullptr);
     EXPECT_NE(both->Pop<CountingView>("NumericHintView"), nullptr);
 
-    auto again = std::make_shared<ViewPoolConfig>(std::vector<std::shared_ptr<Engine::Template>>{Counting("CleanableTile")});
+    auto again =
+        std::make_shared<ViewPoolConfig>(std::vector<std::shared_ptr<Engine::Template>>{Counting("CleanableTile")});
     EXPECT_THROW(MakePool({second, again}), std::invalid_argument);
 }
 
@@ -170,9 +173,8 @@ TEST(View, NameDropsEveryCloneMarkAndAdditionalDataKeepsItsValueOnEmptyText) {
     EXPECT_EQ(view.Name(), "ComboTextView") << "kept from its first use";
 
     int heard = 0;
-    const auto onViewEvent = view.ViewEvent.Subscribe([&](const std::string& name, const std::any& payload) {
-        heard += name == "tap" && !payload.has_value();
-    });
+    const auto onViewEvent = view.ViewEvent.Subscribe(
+        [&](const std::string& name, const std::any& payload) { heard += name == "tap" && !payload.has_value(); });
     view.OnViewEvent("tap");
     view.Clear();
     view.OnViewEvent("tap");

@@ -7,8 +7,8 @@
 #include "src/board/GameEvents.h"
 #include "src/collections/CollectionDataHolder.h"
 #include "src/meta/CollectionHandler.h"
-#include "tests/src/data/HolderFixture.h"
 #include "tests/src/board/BoardFixture.h"
+#include "tests/src/data/HolderFixture.h"
 
 namespace Core::CollectionSystem {
 namespace {

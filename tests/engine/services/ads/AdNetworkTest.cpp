@@ -201,9 +201,9 @@ TEST_F(AdNetworkTest, TheSimulatedViewerClosesAnAdAfterItsTime) {
     std::atomic<bool> rewarded = false;
     std::atomic<bool> dismissed = false;
     std::shared_ptr<RewardedInterstitialAd> loaded;
-    RewardedInterstitialAd::LoadAd("unit", {}, [&](std::shared_ptr<RewardedInterstitialAd> ad, const std::optional<AdError>&) {
-        loaded = std::move(ad);
-    });
+    RewardedInterstitialAd::LoadAd(
+        "unit", {},
+        [&](std::shared_ptr<RewardedInterstitialAd> ad, const std::optional<AdError>&) { loaded = std::move(ad); });
     _host.Frames(10);
     ASSERT_TRUE(loaded);
     loaded->OnAdDidDismissFullScreenContent.Subscribe(this, [&] { dismissed = true; });
