@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/tasks/WaitUntil.h"
+#include "src/board/GameLoader.h"
 #include "src/frame/IConfigHolder.h"
 #include "src/frame/SceneProvider.h"
 
