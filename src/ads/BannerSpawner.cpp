@@ -44,7 +44,7 @@ Engine::Task<> BannerSpawner::InitializeCor() {
         auto started = Engine::WaitUntil([self] { return !self || self->_adsFacade.IsInit(); });
         co_await started;
     }
-    if (self) self->SpawnBanner();
+    if (self && !self->_disposed) self->SpawnBanner();
 }
 
 void BannerSpawner::OnOrientationChange() {
@@ -54,12 +54,13 @@ void BannerSpawner::OnOrientationChange() {
 Engine::Task<> BannerSpawner::OrientationChangeCor() {
     Engine::WeakRef<BannerSpawner> self(this);
     co_await Engine::Yield();
-    if (!self) co_return;
+    if (!self || self->_disposed) co_return;
     self->_adsFacade.DestroyBanner();
     self->SpawnBanner();
 }
 
 void BannerSpawner::Dispose() {
+    _disposed = true;
     _adsFacade.DestroyBanner();
     _orientationSubscription = {};
 }

@@ -53,6 +53,8 @@ private:
     AdvertisementDataHolder& _advertisementDataHolder;
     ApplicationSettingManager& _applicationSettingManager;
     Engine::ScopedSubscription _orientationSubscription;
+    // A turn of the screen in the scene's last frame must not bring a banner back after the scene let it go.
+    bool _disposed = false;
 };
 
 }  // namespace Core::AdsSystem
