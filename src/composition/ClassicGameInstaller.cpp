@@ -1,6 +1,9 @@
 #include "src/composition/ClassicGameInstaller.h"
 
 #include "engine/di/DiContainer.h"
+#include "src/ads/AdvertisementDataHolder.h"
+#include "src/ads/BannerSpawner.h"
+#include "src/ads/IAdsFacade.h"
 #include "src/board/DeviceOrientationDetect.h"
 #include "src/board/DeviceOrientationManager.h"
 #include "src/board/GameDataHolder.h"
@@ -8,6 +11,7 @@
 #include "src/board/GameSettingHolder.h"
 #include "src/board/GameSwipeController.h"
 #include "src/data/DataHolderInstaller.h"
+#include "src/frame/ApplicationSettingManager.h"
 #include "src/frame/SceneProvider.h"
 
 namespace DI {
@@ -20,6 +24,7 @@ void ClassicGameInstaller::Install(Engine::DiContainer& container) {
     // The board's holder is made on first use and takes the project's store and slot registry.
     Core::Data::DataHolderInstaller<ClassicGameInstaller>::BindLazy<GameDataHolder, GameData, IGameDataController>(
         container);
+    BindBanner(container, _bannerHolderView);
 }
 
 void ClassicGameInstaller::BindInput(Engine::DiContainer& container) {
@@ -31,6 +36,20 @@ void ClassicGameInstaller::BindInput(Engine::DiContainer& container) {
     container.Bind<Engine::IInitializable, Engine::IDisposable, DeviceOrientationManager>()
         .To<DeviceOrientationManager>()
         .Construct<DeviceOrientationDetect&>()
+        .AsSingle()
+        .NonLazy();
+}
+
+void ClassicGameInstaller::BindBanner(Engine::DiContainer& container,
+                                      Core::AdsSystem::BannerHolderView& bannerHolderView) {
+    using Core::AdsSystem::BannerSpawner;
+    container.Bind<Engine::IInitializable, Engine::IDisposable, BannerSpawner>()
+        .To<BannerSpawner>()
+        .FromMethod([&bannerHolderView](Engine::DiContainer& c) {
+            return std::make_shared<BannerSpawner>(
+                bannerHolderView, *c.Resolve<Ads::IAdsFacade>(), *c.Resolve<DeviceOrientationManager>(),
+                *c.Resolve<Core::AdsSystem::AdvertisementDataHolder>(), *c.Resolve<Core::ApplicationSettingManager>());
+        })
         .AsSingle()
         .NonLazy();
 }

@@ -1,5 +1,6 @@
 #include "src/composition/DataHolderProjectInstaller.h"
 
+#include "src/ads/AdvertisementDataHolder.h"
 #include "src/collections/CollectionDataHolder.h"
 #include "src/meta/GemDataHolder.h"
 
@@ -28,11 +29,11 @@ void BindCollections(Engine::DiContainer& container) {
 
 }  // namespace
 
-// The achievements, missions and boosters holders come before the collections with their issues, the advertising
-// one after the wallet.
+// The achievements, missions and boosters holders come before the collections with their issues.
 void DataHolderProjectInstaller::BindAll(Engine::DiContainer& container) {
     BindCollections(container);
     Bind<Core::Gem::GemDataHolder, Core::Gem::GemSaveData>(container);
+    Bind<Core::AdsSystem::AdvertisementDataHolder, Core::AdsSystem::AdvertisementSaveData>(container);
 }
 
 }  // namespace DI

@@ -9,6 +9,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "src/ads/BannerHolderView.h"
 #include "src/board/BaseCamera.h"
 #include "src/board/BoardTemplates.h"
 #include "src/board/GameEvents.h"
@@ -89,6 +90,18 @@ DI::CoreGameInstaller::Fields CreateBoard(Engine::Scene& scene) {
     return core;
 }
 
+// Both orientations keep the banner at the bottom anchor; the placeholders are there for a scene that wants a
+// position of its own.
+AdsSystem::BannerHolderView& CreateBannerHolder(Engine::Scene& scene) {
+    Engine::GameObject& object = scene.CreateObject("BannerHolderView");
+    auto& view = object.AddComponent<AdsSystem::BannerHolderView>();
+    for (auto* setting : {&view.portraitOrientation, &view.landscapeOrientation}) {
+        Engine::GameObject& placeholder = object.CreateChild("BannerPlaceholder");
+        setting->rectTransform = &placeholder.ReplaceTransform<Engine::RectTransform>();
+    }
+    return view;
+}
+
 }  // namespace
 
 void GameSceneBuilder::Build(Engine::Scene& scene) {
@@ -97,7 +110,7 @@ void GameSceneBuilder::Build(Engine::Scene& scene) {
     SceneObjects::Layout layout = SceneObjects::CreateLayout(scene, Const::GameScene);
     CreateUpPanel(*layout.root);
     scene.AddInstaller<DI::CoreGameInstaller>(std::move(core));
-    scene.AddInstaller<DI::ClassicGameInstaller>();
+    scene.AddInstaller<DI::ClassicGameInstaller>(CreateBannerHolder(scene));
     scene.AddInstaller<DI::GameUiInstaller>(std::move(layout.windows));
 }
 
@@ -106,7 +119,7 @@ void GameSceneBuilder::BuildMission(Engine::Scene& scene) {
     StartMusic(*core._audioSystem, Audio::Theme::MissionGameBackgroundTheme);
     SceneObjects::Layout layout = SceneObjects::CreateLayout(scene, Const::MissionScene);
     scene.AddInstaller<DI::CoreGameInstaller>(std::move(core));
-    scene.AddInstaller<DI::MissionGameInstaller>();
+    scene.AddInstaller<DI::MissionGameInstaller>(CreateBannerHolder(scene));
     scene.AddInstaller<DI::GameUiInstaller>(std::move(layout.windows));
 }
 

@@ -5,6 +5,7 @@
 #include "engine/di/DiContainer.h"
 #include "src/frame/AudioSystem.h"
 #include "src/frame/TimeManager.h"
+#include "src/frame/WindowEvents.h"
 #include "src/frame/WindowFactory.h"
 #include "src/frame/WindowInfrastructure.h"
 #include "src/frame/WindowScenario.h"
@@ -39,7 +40,7 @@ void MenuUiInstaller::BindWindowService(Engine::DiContainer& container, const Wi
         .FromMethod([](Engine::DiContainer& c) {
             return std::make_shared<WindowInfrastructure>(
                 Engine::WeakRef<Core::Audio::AudioSystem>(c.ResolveLongLived<Core::Audio::AudioSystem>().get()),
-                *c.ResolveLongLived<Core::TimeManager>());
+                *c.ResolveLongLived<Core::TimeManager>(), c.Resolve<Core::WindowSystem::WindowEvents>());
         })
         .AsSingle()
         .NonLazy();

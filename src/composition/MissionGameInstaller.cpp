@@ -14,6 +14,7 @@ using namespace Core::Game;
 void MissionGameInstaller::Install(Engine::DiContainer& container) {
     container.Bind<GameLoader>().Construct<Core::SceneProvider&, GameSettingHolder&>().AsSingle();
     ClassicGameInstaller::BindInput(container);
+    ClassicGameInstaller::BindBanner(container, _bannerHolderView);
 }
 
 }  // namespace DI

@@ -2,6 +2,9 @@
 
 #include "engine/di/DiContainer.h"
 #include "engine/platform/CurlWebRequestClient.h"
+#include "engine/services/analytics/GameAnalytics.h"
+#include "src/ads/AdsInstaller.h"
+#include "src/analytics/WindowAnalytics.h"
 #include "src/board/GameSettingHolder.h"
 #include "src/composition/DataHolderProjectInstaller.h"
 #include "src/data/DataSystemInstaller.h"
@@ -13,6 +16,7 @@
 #include "src/frame/InternetCheckerSettings.h"
 #include "src/frame/SceneProvider.h"
 #include "src/frame/TimeManager.h"
+#include "src/frame/WindowEvents.h"
 
 namespace DI {
 
@@ -31,6 +35,12 @@ void ProjectInstaller::Install(Engine::DiContainer& container) {
         .AsSingle()
         .NonLazy();
     container.Bind<Core::Game::GameSettingHolder>().AsSingle();
+    // Before the container is built, so the first event of any eager object is kept.
+    Engine::Analytics::GameAnalytics::Initialize();
+    // Not rows of their own in the design: every scene's windows report through them to the analytics.
+    container.Bind<Core::WindowSystem::WindowEvents>().AsSingle();
+    container.Bind<Analytics::WindowAnalytics>().Construct<Core::WindowSystem::WindowEvents&>().AsSingle().NonLazy();
+    container.Install<Modules::Ads::DI::AdsInstaller>();
     // Not a row of its own in the design: the scenes' sounds read through it, so each file is read once per run.
     container.Bind<Core::Audio::AudioClipCache>().AsSingle();
 }

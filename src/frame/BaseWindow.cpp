@@ -3,6 +3,7 @@
 #include "engine/di/DiContainer.h"
 #include "engine/scene/GameObject.h"
 #include "src/frame/TimeManager.h"
+#include "src/frame/WindowEvents.h"
 #include "src/frame/WindowInfrastructure.h"
 
 namespace Core::WindowSystem {
@@ -29,11 +30,15 @@ void BaseWindow::Show(const OpenData&) {
     const bool wasOpen = IsOpen();
     gameObject().SetActive(true);
     if (_pauseAtShow && !wasOpen) SetPause(true);
+    if (WindowEvents* events = _windowInfrastructure ? _windowInfrastructure->Events() : nullptr)
+        events->Shown.Raise(_windowType);
 }
 
 void BaseWindow::Hide() {
     gameObject().SetActive(false);
     if (_pauseAtShow) SetPause(false);
+    if (WindowEvents* events = _windowInfrastructure ? _windowInfrastructure->Events() : nullptr)
+        events->Hidden.Raise(_windowType);
 }
 
 void BaseWindow::OnDestroy() {

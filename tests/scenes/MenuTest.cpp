@@ -12,6 +12,7 @@
 #include "engine/render/Button.h"
 #include "engine/render/Text.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/analytics/GameAnalytics.h"
 #include "src/frame/ApplicationSettingManager.h"
 #include "src/frame/AudioClipCache.h"
 #include "src/frame/AudioSystem.h"
@@ -177,6 +178,15 @@ TEST_F(MenuTest, TheSwitchesShowWhatIsStoredAndEachClicksOnlyWhileSoundIsOn) {
     EXPECT_EQ(ClicksOf("Panel/ShowNumbers/Toggle"), 1);
     EXPECT_FALSE(Settings().ShowNumber());
     EXPECT_EQ(ClicksOf("Panel/RusButton"), 0) << "the language buttons make no sound";
+}
+
+TEST_F(MenuTest, ShowingAndHidingAWindowEachSendItsDesignEvent) {
+    road.StartToMenu();
+    OpenSettings();
+    SettingsWindow()->Hide();
+    std::vector<std::string> ids;
+    for (const auto& event : Engine::Analytics::GameAnalytics::RecordedEvents()) ids.push_back(event.id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"Show:Window:Setting", "Hide:Window:Setting"}));
 }
 
 TEST_F(MenuTest, OfflineTheBottomShopOpensTheNoConnectionDialogSilently) {

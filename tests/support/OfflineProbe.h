@@ -5,22 +5,44 @@
 #include <optional>
 
 #include "engine/platform/Resources.h"
+#include "engine/platform/Settings.h"
+#include "src/ads/AdsFacade.h"
 
 namespace TestSupport {
 
-// While it lives, the game's settings point the connectivity probe at a local port where nothing listens: the game
-// is offline and no test reaches out of the machine. The settings go into the test's own data folder.
+// While it lives, the game is offline and no test reaches out of the machine: the settings point the connectivity
+// probe at a local port where nothing listens, and the ads facade's probe answers "offline" without asking anyone.
+// The settings go into the test's own data folder. Only for tests that link the whole game.
 class OfflineProbe {
 public:
     explicit OfflineProbe(const std::filesystem::path& dataDir) {
         const auto assets = dataDir / "assets";
         std::filesystem::create_directories(assets);
-        std::ofstream(assets / "settings.json") << R"({"connectivity": {"pingURL": "http://127.0.0.1:9/"}})";
+        std::ofstream(assets / "settings.json") << R"({
+  "connectivity": {"pingURL": "http://127.0.0.1:9/"},
+  "ads": {
+    "probeAddress": "http://127.0.0.1:9/",
+    "probeTimeoutMs": 100,
+    "units": {"banner": "test-banner", "appOpen": "test-app-open", "interstitial": "test-interstitial",
+              "rewarded": "test-rewarded", "rewardedInterstitial": "test-rewarded-interstitial"}
+  }
+})";
         Engine::Resources::SetExtraFolder(assets);
+        Engine::Settings::Reload();
+        SetAdsOnline(false);
     }
-    ~OfflineProbe() { Engine::Resources::SetExtraFolder(std::nullopt); }
+    ~OfflineProbe() {
+        SetAdsOnline(false);
+        Engine::Resources::SetExtraFolder(std::nullopt);
+        Engine::Settings::Reload();
+    }
     OfflineProbe(const OfflineProbe&) = delete;
     OfflineProbe& operator=(const OfflineProbe&) = delete;
+
+    // What the ads facade's probe answers from now on; the simulated network is served either way.
+    static void SetAdsOnline(bool online) {
+        Modules::Ads::AdsFacade::SetConnectionProbe([online] { return online; });
+    }
 };
 
 }  // namespace TestSupport

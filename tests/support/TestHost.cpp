@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "AdNetworkHost.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Application.h"
 
@@ -23,6 +24,8 @@ TestHost::TestHost() : _dataDir(MakeTemporaryFolder()), _project(std::make_share
     Random::Seed(RandomSeed);
     SceneManager::Instance().SetProjectContainer(_project);
     _loop = std::make_unique<FrameLoop>(_backend);
+    _adNetwork = std::make_shared<Ads::AdNetwork>(AdNetworkHost::QuietSettings(), Ads::AdNetwork::Clock::Manual);
+    Ads::AdNetwork::Install(_adNetwork);
 }
 
 TestHost::~TestHost() {
@@ -50,7 +53,12 @@ Scene& TestHost::ActiveScene() {
     return *scene;
 }
 
+// The network's answers of a frame are all raised before the frame, so they resume in its update step.
 void TestHost::Step() {
+    _adNetworkLagMs += FrameSeconds * 1000.0;
+    const int due = static_cast<int>(_adNetworkLagMs);
+    _adNetworkLagMs -= due;
+    _adNetwork->Advance(due);
     _loop->RunFrame(FrameSeconds);
 }
 

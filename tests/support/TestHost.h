@@ -14,6 +14,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
+namespace Engine::Ads {
+class AdNetwork;
+}
+
 namespace Engine::Testing {
 
 // A headless game for one test: a fresh temporary data folder (removed afterwards), a fixed frame time, a seeded
@@ -34,6 +38,8 @@ public:
     LogCapture& Log() { return _log; }
     // The project container: install into it before Boot, which builds it.
     DiContainer& ProjectContainer() { return *_project; }
+    // The host's ad network: on the host's clock, every ad served after fixed delays, never a failure.
+    Ads::AdNetwork& AdNetwork() { return *_adNetwork; }
 
     void RegisterScene(const std::string& name, SceneManager::SceneBuilder builder);
     // Builds the project container (once), requests the scene and steps the frame that loads it.
@@ -52,6 +58,8 @@ private:
     HeadlessBackend _backend;
     std::shared_ptr<DiContainer> _project;
     std::unique_ptr<FrameLoop> _loop;
+    std::shared_ptr<Ads::AdNetwork> _adNetwork;
+    double _adNetworkLagMs = 0;
 };
 
 }  // namespace Engine::Testing
