@@ -4,7 +4,7 @@
 
 namespace DI {
 
-// What the classic scene adds to the board: swipe input, orientation and the saved board.
+// What the classic scene adds to the board: swipe input, orientation, the saved board and the game's end.
 class ClassicGameInstaller final : public Engine::IInstaller {
 public:
     void Install(Engine::DiContainer& container) override;

@@ -7,6 +7,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/Text.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "src/board/BaseCamera.h"
@@ -31,18 +32,20 @@
 namespace Core {
 namespace {
 
-// Until the classic end and the mission controller exist, the scene starts its theme itself once its sound is
-// handed its settings.
+// Until the mission controller exists, the mission scene starts its theme itself once its sound is handed its
+// settings.
 void StartMusic(Audio::AudioSystem& audio, Audio::Theme theme) {
     audio.gameObject().AddComponent<InjectHook>([&audio, theme](Engine::DiContainer&) { audio.PlayMusic(theme); });
 }
 
-// The bar above the board with its settings button.
+// The bar above the board: the score and the settings button.
 void CreateUpPanel(Engine::GameObject& layout) {
     auto& panel = LayoutAsset::Element(layout, "UpPanel").AddComponent<Game::UI::GameUpPanel>();
     auto* settingButton = LayoutAsset::Element(layout, "UpPanel/SettingButton").GetComponent<Engine::Button>();
     if (!settingButton) throw std::logic_error("The game scene's UpPanel/SettingButton is not a button");
-    panel.SetEditorFields(settingButton);
+    auto* score = LayoutAsset::Element(layout, "UpPanel/Score").GetComponent<Engine::Text>();
+    if (!score) throw std::logic_error("The game scene's UpPanel/Score is not a text");
+    panel.SetEditorFields(settingButton, score);
 }
 
 Game::GameMapDebug& CreateDebug(Engine::Scene& scene) {
@@ -93,7 +96,6 @@ DI::CoreGameInstaller::Fields CreateBoard(Engine::Scene& scene) {
 
 void GameSceneBuilder::Build(Engine::Scene& scene) {
     DI::CoreGameInstaller::Fields core = CreateBoard(scene);
-    StartMusic(*core._audioSystem, Audio::Theme::ClassicGameBackgroundTheme);
     SceneObjects::Layout layout = SceneObjects::CreateLayout(scene, Const::GameScene);
     CreateUpPanel(*layout.root);
     scene.AddInstaller<DI::CoreGameInstaller>(std::move(core));
