@@ -1,5 +1,6 @@
 #include "src/composition/DataHolderProjectInstaller.h"
 
+#include "src/board/BoosterDataHolder.h"
 #include "src/collections/CollectionDataHolder.h"
 #include "src/meta/GemDataHolder.h"
 
@@ -28,9 +29,10 @@ void BindCollections(Engine::DiContainer& container) {
 
 }  // namespace
 
-// The achievements, missions and boosters holders come before the collections with their issues, the advertising
-// one after the wallet.
+// The achievements and missions holders come before the boosters with their issues, the advertising one after the
+// wallet.
 void DataHolderProjectInstaller::BindAll(Engine::DiContainer& container) {
+    Bind<Core::Game::Boosters::BoosterDataHolder, Core::Game::Boosters::BoosterListSaveData>(container);
     BindCollections(container);
     Bind<Core::Gem::GemDataHolder, Core::Gem::GemSaveData>(container);
 }
