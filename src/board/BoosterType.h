@@ -32,4 +32,12 @@ inline std::string BoosterTypeName(BoosterType type) {
     return std::to_string(static_cast<int>(type));
 }
 
+// The type a member name stands for; None for a name that is no booster.
+inline BoosterType BoosterTypeFromName(const std::string& name) {
+    for (const BoosterType type : {BoosterType::Undo, BoosterType::Increase, BoosterType::DestroyChoose,
+                                   BoosterType::DestroyRandom, BoosterType::RandomPlacing})
+        if (BoosterTypeName(type) == name) return type;
+    return BoosterType::None;
+}
+
 }  // namespace Core::Game

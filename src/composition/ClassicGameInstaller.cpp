@@ -7,12 +7,16 @@
 #include "src/board/DeviceOrientationDetect.h"
 #include "src/board/DeviceOrientationManager.h"
 #include "src/board/GameDataHolder.h"
+#include "src/board/GameEvents.h"
 #include "src/board/GameLoader.h"
 #include "src/board/GameSettingHolder.h"
 #include "src/board/GameSwipeController.h"
 #include "src/data/DataHolderInstaller.h"
 #include "src/frame/ApplicationSettingManager.h"
+#include "src/frame/AudioSystem.h"
 #include "src/frame/SceneProvider.h"
+#include "src/frame/WindowScenario.h"
+#include "src/modes/ClassicGameController.h"
 
 namespace DI {
 
@@ -24,6 +28,10 @@ void ClassicGameInstaller::Install(Engine::DiContainer& container) {
     // The board's holder is made on first use and takes the project's store and slot registry.
     Core::Data::DataHolderInstaller<ClassicGameInstaller>::BindLazy<GameDataHolder, GameData, IGameDataController>(
         container);
+    container.Bind<Engine::IDisposable, ClassicGameController>()
+        .To<ClassicGameController>()
+        .Construct<GameEvents&, Core::WindowSystem::WindowScenario&, Core::Audio::AudioSystem&>()
+        .AsSingle();
     BindBanner(container, _bannerHolderView);
 }
 

@@ -8,7 +8,7 @@ class BannerHolderView;
 
 namespace DI {
 
-// What the classic scene adds to the board: swipe input, orientation, the saved board and the banner.
+// What the classic scene adds to the board: swipe input, orientation, the saved board, the game's end and the banner.
 class ClassicGameInstaller final : public Engine::IInstaller {
 public:
     explicit ClassicGameInstaller(Core::AdsSystem::BannerHolderView& bannerHolderView)

@@ -6,6 +6,8 @@
 #include "engine/di/DiContainer.h"
 #include "engine/render/RectTransform.h"
 #include "engine/scene/Template.h"
+#include "src/board/BoosterController.h"
+#include "src/board/BoosterDataHolder.h"
 #include "src/board/GameController.h"
 #include "src/board/GameEvents.h"
 #include "src/board/GameGrid.h"
@@ -18,6 +20,7 @@
 #include "src/board/GameUnitViewFactory.h"
 #include "src/board/HintController.h"
 #include "src/board/IGameDataController.h"
+#include "src/board/SelectUnitView.h"
 #include "src/board/TotalScoreHolder.h"
 #include "src/collections/CollectionDataHolder.h"
 #include "src/composition/DisposeWithContainer.h"
@@ -26,6 +29,7 @@
 #include "src/frame/AudioSystem.h"
 #include "src/frame/IVibrationSystem.h"
 #include "src/frame/IViewTemplateHolder.h"
+#include "src/frame/IWindowHandler.h"
 #include "src/frame/SceneProvider.h"
 #include "src/frame/ViewPool.h"
 #include "src/meta/CollectionHandler.h"
@@ -34,6 +38,7 @@ namespace DI {
 namespace {
 
 using namespace Core::Game;
+using namespace Core::Game::Boosters;
 using Core::CollectionSystem::CollectionDataHolder;
 using Core::CollectionSystem::CollectionHandler;
 
@@ -68,7 +73,7 @@ std::shared_ptr<GameController> MakeGameController(Engine::DiContainer& c) {
 
 CoreGameInstaller::CoreGameInstaller(Fields fields) : _fields(std::move(fields)) {
     if (!_fields._rootGroundTiles || !_fields._hintCanvas || !_fields._audioSystem || !_fields._gameUnitView ||
-        !_fields._rootGameUnitView || !_fields._gameMapDebug)
+        !_fields._rootGameUnitView || !_fields._gameMapDebug || !_fields._boosterButton || !_fields._selectUnitView)
         throw std::invalid_argument("CoreGameInstaller is missing a scene object or template of the board");
 }
 
@@ -95,6 +100,7 @@ void CoreGameInstaller::Install(Engine::DiContainer& container) {
     BindDisposable<GameUnitMap>(container);
     container.Bind<GameController>().FromMethod(&MakeGameController).AsSingle().NonLazy();
     BindInitializable<GameController>(container);
+    BindBoosters(container);
     container.Bind<TotalScoreHolder>().AsSingle().NonLazy();
     container.Bind<Engine::IDisposable, CollectionHandler>()
         .To<CollectionHandler>()
@@ -109,6 +115,19 @@ void CoreGameInstaller::Install(Engine::DiContainer& container) {
     container.BindInstance(*_fields._audioSystem);
     BindFactories(container);
     BindDebug(container);
+}
+
+void CoreGameInstaller::BindBoosters(Engine::DiContainer& container) const {
+    container.Bind<Engine::IDisposable, BoosterController>()
+        .To<BoosterController>()
+        .FromMethod([boosters = _fields._boosters, button = _fields._boosterButton](Engine::DiContainer& c) {
+            return std::make_shared<BoosterController>(
+                boosters, button, *c.ResolveLongLived<GameController>(), *c.ResolveLongLived<SelectUnitView>(),
+                *c.ResolveLongLived<BoosterDataHolder>(), *c.ResolveLongLived<GameSwipeController>(),
+                *c.ResolveLongLived<GameSettingHolder>(), *c.ResolveLongLived<IWindowHandler>());
+        })
+        .AsSingle();
+    container.BindInstance(*_fields._selectUnitView);
 }
 
 void CoreGameInstaller::BindFactories(Engine::DiContainer& container) const {

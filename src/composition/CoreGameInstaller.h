@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/di/IInstaller.h"
+#include "src/board/BoosterData.h"
 
 namespace Engine {
 class RectTransform;
@@ -14,6 +16,9 @@ class AudioSystem;
 }
 namespace Core::Game {
 class GameMapDebug;
+}
+namespace Core::Game::Boosters {
+class SelectUnitView;
 }
 
 namespace DI {
@@ -30,6 +35,9 @@ public:
         std::shared_ptr<const Engine::Template> _gameUnitView;
         Engine::Transform* _rootGameUnitView = nullptr;
         Core::Game::GameMapDebug* _gameMapDebug = nullptr;
+        std::vector<Core::Game::Boosters::BoosterData> _boosters;
+        std::shared_ptr<const Engine::Template> _boosterButton;
+        Core::Game::Boosters::SelectUnitView* _selectUnitView = nullptr;
     };
 
     // Throws when a field the board cannot do without is missing.
@@ -38,6 +46,7 @@ public:
     void Install(Engine::DiContainer& container) override;
 
 private:
+    void BindBoosters(Engine::DiContainer& container) const;
     void BindFactories(Engine::DiContainer& container) const;
     void BindDebug(Engine::DiContainer& container) const;
 

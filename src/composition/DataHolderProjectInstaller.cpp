@@ -1,6 +1,7 @@
 #include "src/composition/DataHolderProjectInstaller.h"
 
 #include "src/ads/AdvertisementDataHolder.h"
+#include "src/board/BoosterDataHolder.h"
 #include "src/collections/CollectionDataHolder.h"
 #include "src/meta/GemDataHolder.h"
 
@@ -29,8 +30,9 @@ void BindCollections(Engine::DiContainer& container) {
 
 }  // namespace
 
-// The achievements, missions and boosters holders come before the collections with their issues.
+// The achievements and missions holders come before the boosters with their issues.
 void DataHolderProjectInstaller::BindAll(Engine::DiContainer& container) {
+    Bind<Core::Game::Boosters::BoosterDataHolder, Core::Game::Boosters::BoosterListSaveData>(container);
     BindCollections(container);
     Bind<Core::Gem::GemDataHolder, Core::Gem::GemSaveData>(container);
     Bind<Core::AdsSystem::AdvertisementDataHolder, Core::AdsSystem::AdvertisementSaveData>(container);

@@ -1,21 +1,33 @@
 #include "src/composition/GameSceneBuilder.h"
 
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/render/Animation.h"
 #include "engine/render/Button.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/Text.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "src/ads/BannerHolderView.h"
 #include "src/board/BaseCamera.h"
 #include "src/board/BoardTemplates.h"
+#include "src/board/BoosterButton.h"
+#include "src/board/BoosterData.h"
 #include "src/board/GameEvents.h"
 #include "src/board/GameMapDebug.h"
 #include "src/board/GameSettingHolder.h"
 #include "src/board/GameUnitMap.h"
+#include "src/board/SelectUnitView.h"
 #include "src/composition/ClassicGameInstaller.h"
 #include "src/composition/CoreGameInstaller.h"
 #include "src/composition/GameUiInstaller.h"
@@ -27,23 +39,67 @@
 #include "src/frame/Const.h"
 #include "src/frame/LayoutAsset.h"
 #include "src/frame/ViewPoolConfig.h"
+#include "src/modes/GameBottomPanel.h"
 #include "src/modes/GameUpPanel.h"
 
 namespace Core {
 namespace {
 
-// Until the classic end and the mission controller exist, the scene starts its theme itself once its sound is
-// handed its settings.
+// Until the mission controller exists, the mission scene starts its theme itself once its sound is handed its
+// settings.
 void StartMusic(Audio::AudioSystem& audio, Audio::Theme theme) {
     audio.gameObject().AddComponent<InjectHook>([&audio, theme](Engine::DiContainer&) { audio.PlayMusic(theme); });
 }
 
-// The bar above the board with its settings button.
+// The bar above the board: the score and the settings button.
 void CreateUpPanel(Engine::GameObject& layout) {
     auto& panel = LayoutAsset::Element(layout, "UpPanel").AddComponent<Game::UI::GameUpPanel>();
     auto* settingButton = LayoutAsset::Element(layout, "UpPanel/SettingButton").GetComponent<Engine::Button>();
     if (!settingButton) throw std::logic_error("The game scene's UpPanel/SettingButton is not a button");
-    panel.SetEditorFields(settingButton);
+    auto* score = LayoutAsset::Element(layout, "UpPanel/Score").GetComponent<Engine::Text>();
+    if (!score) throw std::logic_error("The game scene's UpPanel/Score is not a text");
+    panel.SetEditorFields(settingButton, score);
+}
+
+// The booster buttons' template, from its authored layout.
+std::shared_ptr<const Engine::Template> BoosterButtonTemplate() {
+    const LayoutAsset asset("Boosters/BoosterButton.json", "booster button");
+    auto json = asset.Read();
+    asset.Check(json);
+    const std::string name = json["name"].get<std::string>();
+    return std::make_shared<Engine::Template>(name, [json = std::move(json), asset](Engine::GameObject& root) {
+        asset.Build(json, root);
+        root.AddComponent<Game::Boosters::BoosterButton>();
+    });
+}
+
+std::vector<Game::Boosters::BoosterData> LoadBoosters() {
+    const LayoutAsset asset("Boosters/BoosterList.json", "booster list");
+    const auto json = asset.Read();
+    if (!json.contains("boosters") || !json["boosters"].is_array()) asset.Fail("\"boosters\" must be a list");
+    std::vector<std::string> files;
+    for (const auto& file : json["boosters"]) {
+        if (!file.is_string()) asset.Fail("\"boosters\" must be a list of booster files");
+        files.push_back(file.get<std::string>() + ".json");
+    }
+    return Game::Boosters::BoosterData::LoadAll(files);
+}
+
+// The overlay of the unit choice, laid out in the scene's canvas under the panels; it starts see-through.
+void AddBoosters(DI::CoreGameInstaller::Fields& core, Engine::GameObject& layout) {
+    Engine::GameObject& overlay = LayoutAsset::Element(layout, "SelectUnitView");
+    overlay.AddComponent<Engine::CanvasGroup>().alpha = 0.0f;
+    auto& view = overlay.AddComponent<Game::Boosters::SelectUnitView>();
+    view.SetEditorFields(overlay.GetComponent<Engine::Animation>());
+    core._selectUnitView = &view;
+    core._boosters = LoadBoosters();
+    core._boosterButton = BoosterButtonTemplate();
+}
+
+// The bar under the board that the booster buttons stand in.
+void CreateBottomPanel(Engine::GameObject& layout) {
+    auto& panel = LayoutAsset::Element(layout, "BottomPanel").AddComponent<Game::UI::GameBottomPanel>();
+    panel.SetEditorFields(&LayoutAsset::Element(layout, "BottomPanel/Boosters").transform());
 }
 
 Game::GameMapDebug& CreateDebug(Engine::Scene& scene) {
@@ -106,9 +162,10 @@ AdsSystem::BannerHolderView& CreateBannerHolder(Engine::Scene& scene) {
 
 void GameSceneBuilder::Build(Engine::Scene& scene) {
     DI::CoreGameInstaller::Fields core = CreateBoard(scene);
-    StartMusic(*core._audioSystem, Audio::Theme::ClassicGameBackgroundTheme);
     SceneObjects::Layout layout = SceneObjects::CreateLayout(scene, Const::GameScene);
+    AddBoosters(core, *layout.root);
     CreateUpPanel(*layout.root);
+    CreateBottomPanel(*layout.root);
     scene.AddInstaller<DI::CoreGameInstaller>(std::move(core));
     scene.AddInstaller<DI::ClassicGameInstaller>(CreateBannerHolder(scene));
     scene.AddInstaller<DI::GameUiInstaller>(std::move(layout.windows));
@@ -118,6 +175,7 @@ void GameSceneBuilder::BuildMission(Engine::Scene& scene) {
     DI::CoreGameInstaller::Fields core = CreateBoard(scene);
     StartMusic(*core._audioSystem, Audio::Theme::MissionGameBackgroundTheme);
     SceneObjects::Layout layout = SceneObjects::CreateLayout(scene, Const::MissionScene);
+    AddBoosters(core, *layout.root);
     scene.AddInstaller<DI::CoreGameInstaller>(std::move(core));
     scene.AddInstaller<DI::MissionGameInstaller>(CreateBannerHolder(scene));
     scene.AddInstaller<DI::GameUiInstaller>(std::move(layout.windows));

@@ -20,6 +20,7 @@
 #include "src/frame/WindowTemplates.h"
 #include "src/meta/NoInternetWindow.h"
 #include "src/meta/SettingWindow.h"
+#include "src/modes/CompleteWindow.h"
 
 namespace Core {
 namespace {
@@ -33,6 +34,9 @@ WindowSystem::WindowTemplates GameWindowClasses() {
     });
     templates.RegisterClass("NoInternetWindow", [](Engine::GameObject& root) -> WindowSystem::BaseWindow& {
         return root.AddComponent<Windows::NoInternetWindow>();
+    });
+    templates.RegisterClass("CompleteWindow", [](Engine::GameObject& root) -> WindowSystem::BaseWindow& {
+        return root.AddComponent<Game::UI::CompleteWindow>();
     });
     return templates;
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <stdexcept>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -108,6 +109,12 @@ std::shared_ptr<Engine::AnimationClip> ExitClip(std::string name, Engine::Vector
     });
 }
 
+// An element's clips: one clip or a list of them.
+std::vector<Json> Clips(const Json& animation) {
+    if (animation.is_array()) return {animation.begin(), animation.end()};
+    return {animation};
+}
+
 }  // namespace
 
 Json LayoutAsset::Read() const {
@@ -159,11 +166,12 @@ void LayoutAsset::Check(const Json& node) const {
         fields.CheckPicture(toggle, "off");
     }
     if (node.contains("animation")) {
-        const Json& animation = node["animation"];
-        if (fields.Get<std::string>(animation, "name", "").empty()) Fail("an animation has no \"name\"");
-        fields.Vector(animation, "move", {});
-        fields.Get<float>(animation, "fadeTo", 0.0f);
-        if (fields.Get<float>(animation, "seconds", 0.3f) <= 0.0f) Fail("an animation needs positive \"seconds\"");
+        for (const Json& animation : Clips(node["animation"])) {
+            if (fields.Get<std::string>(animation, "name", "").empty()) Fail("an animation has no \"name\"");
+            fields.Vector(animation, "move", {});
+            fields.Get<float>(animation, "fadeTo", 0.0f);
+            if (fields.Get<float>(animation, "seconds", 0.3f) <= 0.0f) Fail("an animation needs positive \"seconds\"");
+        }
     }
     fields.Get<bool>(node, "active", true);
     if (node.contains("children")) {
@@ -212,10 +220,11 @@ void LayoutAsset::Build(const Json& node, Engine::GameObject& object) const {
             object.GetComponent<Engine::Image>(), fields.Picture(spec, "on"), fields.Picture(spec, "off"), false);
     }
     if (node.contains("animation")) {
-        const Json& spec = node["animation"];
-        object.AddComponent<Engine::Animation>().AddClip(
-            ExitClip(spec["name"].get<std::string>(), fields.Vector(spec, "move", {}),
-                     fields.Get<float>(spec, "fadeTo", 1.0f), fields.Get<float>(spec, "seconds", 0.3f)));
+        auto& animation = object.AddComponent<Engine::Animation>();
+        for (const Json& spec : Clips(node["animation"]))
+            animation.AddClip(ExitClip(spec["name"].get<std::string>(), fields.Vector(spec, "move", {}),
+                                       fields.Get<float>(spec, "fadeTo", 1.0f),
+                                       fields.Get<float>(spec, "seconds", 0.3f)));
     }
     if (node.contains("children"))
         for (const auto& child : node["children"]) Build(child, object.CreateChild(child["name"].get<std::string>()));

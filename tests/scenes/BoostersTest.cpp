@@ -1,0 +1,206 @@
+// The boosters under the classic board, pressed and chosen by touches as a player would.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "GameRoad.h"
+#include "engine/render/Text.h"
+#include "src/board/BoosterButton.h"
+#include "src/board/BoosterController.h"
+#include "src/board/BoosterDataHolder.h"
+#include "src/board/GameController.h"
+#include "src/board/GameSwipeController.h"
+#include "src/board/GameUnitView.h"
+#include "src/board/GameUnitViewController.h"
+#include "src/board/TotalScoreHolder.h"
+#include "support/Screenshot.h"
+
+namespace Scenes::Testing {
+namespace {
+
+using namespace Core::Game;
+using namespace Core::Game::Boosters;
+
+class BoostersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        road.host.Backend().SetScreenSize({540, 960});
+        road.Start();
+        road.host.StepFrames(2);
+    }
+
+    BoosterDataHolder& Stock() { return *road.host.ProjectContainer().Resolve<BoosterDataHolder>(); }
+    BoosterController& Controller() { return road.Scene<BoosterController>(); }
+    BoosterButton& Button(BoosterType type) { return Controller().GetButtonByType(type); }
+    std::string AmountText(BoosterType type) {
+        return Button(type)
+            .gameObject()
+            .transform()
+            .Find("Button/Amount")
+            ->gameObject()
+            .GetComponent<Engine::Text>()
+            ->text;
+    }
+    void Press(BoosterType type) {
+        road.finger->Click(Button(type).gameObject().transform().Find("Button")->gameObject());
+        road.host.StepUntil([this] { return road.Scene<GameUnitViewController>().IsReady(); }, 120);
+        road.host.StepFrames(2);
+    }
+    void SetStock(BoosterType type, int amount) { Stock().AddBuster(type, amount - Stock().GetAmountBoosters(type)); }
+    std::vector<int> Scores() {
+        std::vector<int> scores;
+        road.Scene<GameUnitMap>().Units().ForEach(
+            [&scores](const Cell&, const GameUnitData& unit) { scores.push_back(unit.Score); });
+        std::sort(scores.begin(), scores.end());
+        return scores;
+    }
+
+    GameRoad road;
+};
+
+TEST_F(BoostersTest, ANewPlayerHasTheDefaultStockAndFiveButtonsShowIt) {
+    const std::vector<std::pair<BoosterType, int>> expected{{BoosterType::Undo, 3},
+                                                            {BoosterType::Increase, 2},
+                                                            {BoosterType::DestroyChoose, 3},
+                                                            {BoosterType::DestroyRandom, 2},
+                                                            {BoosterType::RandomPlacing, 5}};
+    const auto& list = *Stock().Data().Boosters;
+    ASSERT_EQ(list.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(list[i].Type, expected[i].first);
+        EXPECT_EQ(list[i].Amount, expected[i].second);
+        EXPECT_EQ(AmountText(expected[i].first), std::to_string(expected[i].second));
+    }
+    TestSupport::Screenshot::CaptureToFile(road.host.Backend().ScreenSize(),
+                                           TestSupport::Screenshot::OutputPath("classic-hud-boosters.png"));
+}
+
+// The three that act at once, each on its last one: paid once, the button says 0 with its plus, and a second press
+// asks for the shop and spends nothing.
+TEST_F(BoostersTest, TheAtOnceBoostersSpendTheirLastOneAndThenAskForTheShop) {
+    for (const BoosterType type : {BoosterType::Undo, BoosterType::DestroyRandom, BoosterType::RandomPlacing}) {
+        SCOPED_TRACE(BoosterTypeName(type));
+        SetStock(type, 1);
+        std::vector<BoosterType> used;
+        const auto onUse = Controller().OnUseBooster.Subscribe([&used](BoosterType t) { used.push_back(t); });
+        Press(type);
+        EXPECT_EQ(Stock().GetAmountBoosters(type), 0);
+        EXPECT_EQ(AmountText(type), "0");
+        EXPECT_TRUE(Button(type).PlusShown());
+        EXPECT_EQ(used, std::vector<BoosterType>{type});
+        road.host.Log().Clear();
+        Press(type);
+        EXPECT_EQ(Stock().GetAmountBoosters(type), 0);
+        EXPECT_EQ(used.size(), 1u);
+        EXPECT_TRUE(road.host.Log().Contains("Not found window in pool!"))
+            << "the empty stock did not ask for the shop";
+    }
+}
+
+// The running score stays as the board operations leave it: only a swipe moves its baseline.
+TEST_F(BoostersTest, UndoAfterAMergeRestoresTheUnitsAndTheStepCount) {
+    auto sortedUnits = [this] {
+        std::vector<std::string> units = road.Units();
+        std::sort(units.begin(), units.end());
+        return units;
+    };
+    std::vector<std::string> before;
+    int scoreBefore = 0;
+    int stepsBefore = 0;
+    bool merged = false;
+    for (int turn = 0; turn < 60 && !merged; ++turn) {
+        before = sortedUnits();
+        scoreBefore = road.Scene<TotalScoreHolder>().TotalScore;
+        stepsBefore = road.Scene<GameController>().CountSteps();
+        ASSERT_EQ(road.Play(static_cast<GameSwipeDirection>(turn % 4)), GameRoad::TurnEnd::Step);
+        merged = road.Scene<TotalScoreHolder>().TotalScore > scoreBefore;
+    }
+    ASSERT_TRUE(merged) << "no merge to undo";
+    Press(BoosterType::Undo);
+    EXPECT_EQ(sortedUnits(), before);
+    EXPECT_EQ(road.Scene<GameController>().CountSteps(), stepsBefore);
+    EXPECT_EQ(Stock().GetAmountBoosters(BoosterType::Undo), 2);
+}
+
+TEST_F(BoostersTest, ShuffleKeepsTheUnitsAndDestroyRandomTakesSome) {
+    auto& map = road.Scene<GameUnitMap>();
+    for (const auto& [cell, unit] : map.Units().ToList()) map.Remove(cell, true);
+    for (int x = 0; x < 4; ++x) map.Spawn(2 << x, Cell{x, x % 2}, false);
+    road.host.StepFrames(2);
+    const std::vector<int> scores = Scores();
+    Press(BoosterType::RandomPlacing);
+    EXPECT_EQ(Scores(), scores);
+    Press(BoosterType::DestroyRandom);
+    EXPECT_LT(Scores().size(), scores.size());
+}
+
+struct ChoiceCase {
+    BoosterType type;
+    int stockBefore;
+    std::vector<std::string> after;  // sorted
+};
+
+// A choice: the overlay and the cancel mark, swipes off; the same button again ends it with nothing spent; a tap on a
+// unit then acts on that unit and pays one.
+TEST_F(BoostersTest, AChosenUnitIsIncreasedOrDestroyedAndCancellingSpendsNothing) {
+    auto& map = road.Scene<GameUnitMap>();
+    const ChoiceCase cases[] = {{BoosterType::Increase, 2, {"16@0,0", "8@2,2"}},
+                                {BoosterType::DestroyChoose, 3, {"16@0,0"}}};
+    for (const ChoiceCase& c : cases) {
+        SCOPED_TRACE(BoosterTypeName(c.type));
+        for (const auto& [cell, unit] : map.Units().ToList()) map.Remove(cell, true);
+        map.Spawn(4, Cell{2, 2}, false);
+        map.Spawn(16, Cell{0, 0}, false);
+        road.host.StepFrames(2);
+        auto& swipe = road.Scene<GameSwipeController>();
+
+        Press(c.type);
+        EXPECT_FALSE(swipe.EnableSwipe);
+        EXPECT_TRUE(Button(c.type).CancelShown());
+        EXPECT_EQ(Controller().CurrentBoosterType(), c.type);
+        TestSupport::Screenshot::CaptureToFile(road.host.Backend().ScreenSize(),
+                                               TestSupport::Screenshot::OutputPath("booster-choice.png"));
+        Press(c.type);
+        EXPECT_TRUE(swipe.EnableSwipe);
+        EXPECT_FALSE(Button(c.type).CancelShown());
+        EXPECT_EQ(Stock().GetAmountBoosters(c.type), c.stockBefore);
+
+        Press(c.type);
+        road.finger->Click(road.Scene<GameUnitViewController>().GetGameUnitView(Cell{2, 2}).gameObject());
+        road.host.StepUntil([this] { return Controller().CurrentBoosterType() == BoosterType::None; }, 30);
+        road.host.StepFrames(3);
+        EXPECT_EQ(Controller().CurrentBoosterType(), BoosterType::None);
+        EXPECT_TRUE(swipe.EnableSwipe);
+        EXPECT_EQ(Stock().GetAmountBoosters(c.type), c.stockBefore - 1);
+        std::vector<std::string> units = road.Units();
+        std::sort(units.begin(), units.end());
+        EXPECT_EQ(units, c.after);
+    }
+}
+
+TEST(BoosterStock, TheStockSurvivesANewStartOfTheProgram) {
+    const std::filesystem::path saves =
+        std::filesystem::temp_directory_path() / ("isomerge-booster-stock-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(saves);
+    {
+        GameRoad first;
+        first.Start();
+        first.host.ProjectContainer().Resolve<BoosterDataHolder>()->ReduceBooster(BoosterType::RandomPlacing);
+        first.host.StepFrames(3);
+        std::filesystem::create_directories(saves);
+        CopySaves(first.host.DataDir(), saves);
+    }
+    GameRoad second([&saves](const std::filesystem::path& dir) { CopySaves(saves, dir); });
+    second.Start();
+    EXPECT_EQ(
+        second.host.ProjectContainer().Resolve<BoosterDataHolder>()->GetAmountBoosters(BoosterType::RandomPlacing), 4);
+    std::filesystem::remove_all(saves);
+}
+
+}  // namespace
+}  // namespace Scenes::Testing
