@@ -167,6 +167,7 @@ void GameSceneBuilder::Build(Engine::Scene& scene) {
     CreateUpPanel(*layout.root);
     CreateBottomPanel(*layout.root);
     scene.AddInstaller<DI::CoreGameInstaller>(std::move(core));
+    SceneObjects::AddAdViews(scene);
     scene.AddInstaller<DI::ClassicGameInstaller>(CreateBannerHolder(scene));
     scene.AddInstaller<DI::GameUiInstaller>(std::move(layout.windows));
 }
@@ -177,6 +178,7 @@ void GameSceneBuilder::BuildMission(Engine::Scene& scene) {
     SceneObjects::Layout layout = SceneObjects::CreateLayout(scene, Const::MissionScene);
     AddBoosters(core, *layout.root);
     scene.AddInstaller<DI::CoreGameInstaller>(std::move(core));
+    SceneObjects::AddAdViews(scene);
     scene.AddInstaller<DI::MissionGameInstaller>(CreateBannerHolder(scene));
     scene.AddInstaller<DI::GameUiInstaller>(std::move(layout.windows));
 }

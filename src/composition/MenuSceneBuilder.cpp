@@ -66,6 +66,7 @@ void MenuSceneBuilder::Build(Engine::Scene& scene) {
     auto& exit = scene.CreateObject("LoadFromMenuAnimation").AddComponent<Menu::LoadFromMenuAnimation>();
     exit.SetEditorFields(ExitAnimations(root, *layout.fields), layout.fields->value("exitDelay", 0));
 
+    SceneObjects::AddAdViews(scene);
     scene.AddInstaller<DI::MenuInstaller>(&exit, &audio);
     scene.AddInstaller<DI::MenuUiInstaller>(
         DI::MenuUiInstaller::Fields{&central, &up, &bottom, std::move(layout.windows)});

@@ -10,6 +10,8 @@
 #include "engine/render/RectTransform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "src/ads/AdScreenView.h"
+#include "src/ads/BannerStripView.h"
 #include "src/composition/InjectHook.h"
 #include "src/frame/ApplicationSettingManager.h"
 #include "src/frame/AudioClipCache.h"
@@ -17,6 +19,7 @@
 #include "src/frame/Const.h"
 #include "src/frame/FpsCounterView.h"
 #include "src/frame/LayoutAsset.h"
+#include "src/frame/TimeManager.h"
 #include "src/frame/WindowTemplates.h"
 #include "src/meta/NoInternetWindow.h"
 #include "src/meta/SettingWindow.h"
@@ -86,6 +89,14 @@ SceneObjects::Layout SceneObjects::CreateLayout(Engine::Scene& scene, const std:
     made.root = &root;
     made.fields = std::move(json);
     return made;
+}
+
+void SceneObjects::AddAdViews(Engine::Scene& scene) {
+    Engine::GameObject& object = scene.CreateObject("AdOverlay");
+    auto& screen = object.AddComponent<AdsSystem::AdScreenView>();
+    object.AddComponent<AdsSystem::BannerStripView>();
+    object.AddComponent<InjectHook>(
+        [&screen](Engine::DiContainer& container) { screen.Construct(container.ResolveLongLived<TimeManager>()); });
 }
 
 void SceneObjects::AddDeveloperTools(Engine::Scene& scene, const DeveloperOptions& options) {

@@ -38,6 +38,9 @@ public:
     };
     static Layout CreateLayout(Engine::Scene& scene, const std::string& sceneName);
 
+    // What the ad network draws over the scene: its full-screen ad and its banners.
+    static void AddAdViews(Engine::Scene& scene);
+
     static void AddDeveloperTools(Engine::Scene& scene, const DeveloperOptions& options);
 };
 

@@ -9,18 +9,22 @@
 namespace Core::Audio {
 
 std::shared_ptr<Engine::AudioClip> AudioClipCache::Get(const std::string& fileName) {
-    return Find(_clips, fileName, &Engine::AudioClip::Load);
+    return Read(fileName, &Engine::AudioClip::Load);
 }
 
 std::shared_ptr<Engine::AudioClip> AudioClipCache::GetMusic(const std::string& fileName) {
-    return Find(_music, fileName, &Engine::AudioClip::LoadMusic);
+    if (const auto found = _music.find(fileName); found != _music.end()) return found->second;
+    auto clip = Read(fileName, &Engine::AudioClip::LoadMusic);
+    _music.emplace(fileName, clip);
+    return clip;
 }
 
-std::shared_ptr<Engine::AudioClip> AudioClipCache::Find(Clips& clips, const std::string& fileName, Loader load) {
-    if (const auto found = clips.find(fileName); found != clips.end()) return found->second;
+std::shared_ptr<Engine::AudioClip> AudioClipCache::Read(const std::string& fileName, Loader load) {
+    if (_unreadable.contains(fileName)) return nullptr;
     const std::optional<std::filesystem::path> path = Engine::Resources::Find(fileName);
     auto clip = path ? load(path->string()) : nullptr;
-    clips.emplace(fileName, clip);
+    _read.insert(fileName);
+    if (!clip) _unreadable.insert(fileName);
     return clip;
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace Engine {
@@ -10,8 +11,10 @@ class AudioClip;
 
 namespace Core::Audio {
 
-// Every sound and music file read once per run of the game and shared by the scenes that play it; the clips go
-// with the project container, before the sound device closes.
+// Every sound and music file read once per run of the game and shared by the scenes that play it. The engine already
+// keeps the decoded effects and the found paths; this front adds what it does not: a file that could not be read is
+// not tried again (so the log names it once), and a music track, which the engine streams and keeps nothing of, is
+// read for its length once.
 class AudioClipCache {
 public:
     AudioClipCache() = default;
@@ -23,15 +26,16 @@ public:
     std::shared_ptr<Engine::AudioClip> Get(const std::string& fileName);
     // A music track, streamed from its file while it plays, so holding it costs nothing but its name.
     std::shared_ptr<Engine::AudioClip> GetMusic(const std::string& fileName);
-    std::size_t Count() const { return _clips.size() + _music.size(); }
+    // How many files have been read.
+    std::size_t Count() const { return _read.size(); }
 
 private:
-    using Clips = std::map<std::string, std::shared_ptr<Engine::AudioClip>, std::less<>>;
     using Loader = std::shared_ptr<Engine::AudioClip> (*)(const std::string& path);
-    static std::shared_ptr<Engine::AudioClip> Find(Clips& clips, const std::string& fileName, Loader load);
+    std::shared_ptr<Engine::AudioClip> Read(const std::string& fileName, Loader load);
 
-    Clips _clips;
-    Clips _music;
+    std::set<std::string, std::less<>> _read;
+    std::set<std::string, std::less<>> _unreadable;
+    std::map<std::string, std::shared_ptr<Engine::AudioClip>, std::less<>> _music;
 };
 
 }  // namespace Core::Audio

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/services/ads/BannerView.h"
 #include "engine/services/ads/FullScreenAd.h"
 
 namespace Engine::Ads {
@@ -202,12 +203,43 @@ std::optional<AdFormat> AdNetwork::OnScreenFormat() const {
     return _onScreen->Format();
 }
 
+std::optional<OnScreenAd> AdNetwork::OnScreen() const {
+    std::lock_guard lock(_mutex);
+    if (!_onScreen) return std::nullopt;
+    const AdFormatBehaviour& behaviour = _settings.Format(_onScreen->Format());
+    return OnScreenAd{_onScreen->Format(), NowLocked() - _onScreenSince, behaviour.lengthMs, behaviour.closableAfterMs,
+                      _appPauseOnBackground};
+}
+
+bool AdNetwork::TapClose() {
+    const std::optional<OnScreenAd> shown = OnScreen();
+    if (!shown || !shown->MayClose()) return false;
+    return CloseOnScreenAd(shown->WatchedToEnd());
+}
+
+void AdNetwork::AddBanner(const std::shared_ptr<BannerView>& banner) {
+    std::lock_guard lock(_mutex);
+    std::erase_if(_banners, [](const std::weak_ptr<BannerView>& held) { return held.expired(); });
+    for (const auto& held : _banners)
+        if (held.lock() == banner) return;
+    _banners.push_back(banner);
+}
+
+std::vector<std::shared_ptr<BannerView>> AdNetwork::ShownBanners() const {
+    std::vector<std::shared_ptr<BannerView>> shown;
+    std::lock_guard lock(_mutex);
+    for (const auto& held : _banners)
+        if (auto banner = held.lock(); banner && banner->IsLoaded()) shown.push_back(std::move(banner));
+    return shown;
+}
+
 bool AdNetwork::TryPutOnScreen(const std::shared_ptr<FullScreenAd>& ad) {
     int closeAfter = -1;
     {
         std::lock_guard lock(_mutex);
         if (_onScreen) return false;
         _onScreen = ad;
+        _onScreenSince = NowLocked();
         closeAfter = _settings.closeAfterMs;
     }
     if (closeAfter >= 0) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/services/ads/AdError.h"
 #include "engine/services/ads/AdFormat.h"
@@ -21,7 +22,21 @@
 
 namespace Engine::Ads {
 
+class BannerView;
 class FullScreenAd;
+
+// The full-screen ad on screen as its view draws it.
+struct OnScreenAd {
+    AdFormat format;
+    std::int64_t elapsedMs;  // since it opened, on the network's clock
+    int lengthMs;
+    int closableAfterMs;
+    // The game stands still underneath (the start-up asked for that).
+    bool pausesApp;
+
+    bool MayClose() const { return elapsedMs >= closableAfterMs; }
+    bool WatchedToEnd() const { return elapsedMs >= lengthMs; }
+};
 
 // The ad network the game's ads come from, simulated: it serves requests after their delays with the configured
 // fill and failure rates drawn from its seeded source, and raises every answer on its own thread, as a phone's ads
@@ -56,9 +71,17 @@ public:
 
     // The full-screen ad on screen, if any.
     std::optional<AdFormat> OnScreenFormat() const;
+    std::optional<OnScreenAd> OnScreen() const;
     // The viewer closes the ad on screen; a rewarded one grants its reward first when it was watched to the end.
     // False when no ad is on screen.
     bool CloseOnScreenAd(bool watchedToEnd);
+    // The viewer taps the ad's close button: refused (false) before the ad may be closed; watched to the end when its
+    // whole length has played.
+    bool TapClose();
+    // The banner views that have loaded and are not destroyed, in the order they were asked to load.
+    std::vector<std::shared_ptr<BannerView>> ShownBanners() const;
+    // A banner view asks to load: it is drawn once it has loaded.
+    void AddBanner(const std::shared_ptr<BannerView>& banner);
 
     // What the start-up and the ad objects use.
     void Initialize(std::function<void(const InitializationStatus&)> onComplete);
@@ -101,6 +124,8 @@ private:
     RequestConfiguration _requestConfiguration;
     bool _appPauseOnBackground = false;
     std::shared_ptr<FullScreenAd> _onScreen;
+    std::int64_t _onScreenSince = 0;
+    std::vector<std::weak_ptr<BannerView>> _banners;
 
     const Clock _clock;
     const std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();

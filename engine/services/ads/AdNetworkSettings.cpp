@@ -41,13 +41,17 @@ void RequireKnownKeys(const Json& json, const std::string& where, std::initializ
 
 AdFormatBehaviour ReadFormat(const Json& json, const std::string& where) {
     if (!json.is_object()) throw Settings::Error(where, "is not an object");
-    RequireKnownKeys(json, where, {"loadDelayMs", "fillRate", "loadFailureRate", "showFailureRate", "showErrorCode"});
+    RequireKnownKeys(json, where,
+                     {"loadDelayMs", "fillRate", "loadFailureRate", "showFailureRate", "showErrorCode", "lengthMs",
+                      "closableAfterMs"});
     AdFormatBehaviour behaviour;
     behaviour.loadDelayMs = ReadDelay(json, where, "loadDelayMs", behaviour.loadDelayMs);
     behaviour.fillRate = ReadRate(json, where, "fillRate", behaviour.fillRate);
     behaviour.loadFailureRate = ReadRate(json, where, "loadFailureRate", behaviour.loadFailureRate);
     behaviour.showFailureRate = ReadRate(json, where, "showFailureRate", behaviour.showFailureRate);
     behaviour.showErrorCode = ReadDelay(json, where, "showErrorCode", behaviour.showErrorCode);
+    behaviour.lengthMs = ReadDelay(json, where, "lengthMs", behaviour.lengthMs);
+    behaviour.closableAfterMs = ReadDelay(json, where, "closableAfterMs", behaviour.closableAfterMs);
     return behaviour;
 }
 

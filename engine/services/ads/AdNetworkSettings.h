@@ -16,6 +16,8 @@ struct AdFormatBehaviour {
     double loadFailureRate = 0.0;  // share of requests that fail with a network error
     double showFailureRate = 0.0;  // share of shows of a loaded ad that fail
     int showErrorCode = 0;         // the code such a failure reports
+    int lengthMs = 0;              // how long a shown ad plays; closed after that it counts as watched to the end
+    int closableAfterMs = 0;       // how long after it opened the viewer may close it
 };
 
 // The simulated ad network's behaviour: the "adNetwork" section of settings.json.

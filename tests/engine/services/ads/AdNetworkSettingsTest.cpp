@@ -24,7 +24,7 @@ TEST(AdNetworkSettings, TheShippedSettingsRead) {
 TEST(AdNetworkSettings, ReadsEveryFieldAndTheFillFlagSetsAllFormats) {
     auto settings = AdNetworkSettings::FromJson(Json::parse(R"({"seed": 9, "initializeDelayMs": 5, "showDelayMs": 6,
         "closeAfterMs": -1, "formats": {"rewarded": {"loadDelayMs": 7, "fillRate": 0.25, "loadFailureRate": 0.5,
-        "showFailureRate": 0.75, "showErrorCode": 3}}})"));
+        "showFailureRate": 0.75, "showErrorCode": 3, "lengthMs": 15000, "closableAfterMs": 3000}}})"));
     EXPECT_EQ(settings.seed, 9u);
     EXPECT_EQ(settings.initializeDelayMs, 5);
     EXPECT_EQ(settings.showDelayMs, 6);
@@ -35,6 +35,8 @@ TEST(AdNetworkSettings, ReadsEveryFieldAndTheFillFlagSetsAllFormats) {
     EXPECT_EQ(rewarded.loadFailureRate, 0.5);
     EXPECT_EQ(rewarded.showFailureRate, 0.75);
     EXPECT_EQ(rewarded.showErrorCode, 3);
+    EXPECT_EQ(rewarded.lengthMs, 15000);
+    EXPECT_EQ(rewarded.closableAfterMs, 3000);
     settings.SetFillRate(0.0);
     for (const AdFormat format : AllAdFormats) EXPECT_EQ(settings.Format(format).fillRate, 0.0);
 }
@@ -48,6 +50,8 @@ TEST(AdNetworkSettings, ABrokenSectionFailsWithTheFileAndTheValue) {
              Case{R"({"formats": {"video": {}}})", "settings.json: adNetwork.formats: unknown ad format 'video'"},
              Case{R"({"formats": {"banner": {"loadDelayMs": -5}}})",
                   "adNetwork.formats.banner.loadDelayMs: must be from 0"},
+             Case{R"({"formats": {"rewarded": {"closableAfterMs": -1}}})",
+                  "adNetwork.formats.rewarded.closableAfterMs: must be from 0"},
              Case{R"({"initializeDelayMs": -1})", "adNetwork.initializeDelayMs: must be from 0"},
              Case{R"({"closeAfterMs": -2})", "adNetwork.closeAfterMs: must be from -1"},
              Case{R"({"formats": {"banner": {"fillRate": 1.5}}})",

@@ -76,6 +76,14 @@ protected:
         return ad;
     }
 
+    std::shared_ptr<RewardedAd> LoadedRewarded(Recorder& recorder) {
+        auto ad = std::make_shared<RewardedAd>("unit");
+        Record(*ad, recorder);
+        ad->LoadAd({});
+        _host.FramesUntil([&] { return ad->IsLoaded(); });
+        return ad;
+    }
+
     AdNetworkHost _host;
     const std::thread::id _main = std::this_thread::get_id();
 };
@@ -182,10 +190,7 @@ TEST_F(AdNetworkTest, ShowsThatCannotHappenFailWithTheirCodes) {
 TEST_F(AdNetworkTest, ARewardedAdGrantsItsRewardOnlyWhenWatchedToTheEnd) {
     for (const bool watched : {true, false}) {
         Recorder recorder;
-        auto ad = std::make_shared<RewardedAd>("unit");
-        Record(*ad, recorder);
-        ad->LoadAd({});
-        _host.FramesUntil([&] { return ad->IsLoaded(); });
+        auto ad = LoadedRewarded(recorder);
         ad->Show();
         _host.Frames(3);
         _host.CloseAd(watched);
@@ -286,6 +291,51 @@ TEST_F(AdNetworkTest, BannerViewsLoadAtTheirAnchorOrPosition) {
     EXPECT_FALSE(placed->Anchor());
     EXPECT_EQ(placed->Size().SizeType(), AdSize::Type::AnchoredAdaptive);
     EXPECT_EQ(placed->Size().Width(), 600);
+}
+
+// The close button of the ad's view: refused until the ad may be closed; a rewarded ad pays only for its whole length.
+TEST_F(AdNetworkTest, TheViewersCloseIsRefusedUntilAllowedAndPaysOnlyForTheWholeLength) {
+    _host.Change([](AdNetworkSettings& s) {
+        s.Format(AdFormat::Rewarded).lengthMs = 1000;
+        s.Format(AdFormat::Rewarded).closableAfterMs = 400;
+    });
+    struct Case {
+        int closeAtMs;
+        std::vector<std::string> expected;
+    };
+    for (const Case& c :
+         {Case{400, {"loaded", "opening", "closed"}}, Case{1000, {"loaded", "opening", "reward", "closed"}}}) {
+        Recorder recorder;
+        auto ad = LoadedRewarded(recorder);
+        ad->Show();
+        ASSERT_TRUE(_host.FramesUntil([&] { return _host.Network().OnScreen().has_value(); }));
+        EXPECT_EQ(_host.Network().OnScreen()->elapsedMs, 0);
+        EXPECT_FALSE(_host.Network().TapClose()) << "the close button is not there yet";
+        _host.Network().Advance(c.closeAtMs);
+        const OnScreenAd shown = *_host.Network().OnScreen();
+        EXPECT_EQ(shown.elapsedMs, c.closeAtMs);
+        EXPECT_TRUE(shown.MayClose());
+        EXPECT_EQ(shown.WatchedToEnd(), c.closeAtMs >= 1000);
+        EXPECT_TRUE(_host.Network().TapClose());
+        _host.Frame();
+        EXPECT_EQ(recorder.Events(), c.expected) << "closed at " << c.closeAtMs;
+        EXPECT_FALSE(_host.Network().OnScreen());
+    }
+}
+
+TEST_F(AdNetworkTest, OnlyLoadedBannersThatLiveAreListedAsShown) {
+    _host.Change([](AdNetworkSettings& s) { s.Format(AdFormat::Banner).fillRate = 1.0; });
+    auto top = std::make_shared<BannerView>("unit", AdSize(320, 50), AdPosition::Top);
+    auto unfilled = std::make_shared<BannerView>("", AdSize(320, 50), AdPosition::Bottom);
+    auto custom = std::make_shared<BannerView>("unit", AdSize(320, 50), 0, 0);
+    for (const auto& banner : {top, unfilled, custom}) banner->LoadAd({});
+    top->LoadAd({});
+    EXPECT_TRUE(_host.Network().ShownBanners().empty()) << "nothing is drawn before it has loaded";
+    _host.Frames(15);
+    EXPECT_EQ(_host.Network().ShownBanners(), (std::vector<std::shared_ptr<BannerView>>{top, custom}));
+    top->Destroy();
+    custom.reset();
+    EXPECT_TRUE(_host.Network().ShownBanners().empty());
 }
 
 }  // namespace

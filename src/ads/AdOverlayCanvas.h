@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Vector.h"
+
+namespace Engine {
+class Canvas;
+class GameObject;
+class RectTransform;
+}  // namespace Engine
+
+namespace Core::AdsSystem {
+
+// What the ad network draws over the game lives on screen canvases of its own, above every canvas of the scenes. Their
+// units are a phone's density-independent pixels: the screen's short side is 360 of them, whichever way it is turned.
+class AdOverlayCanvas {
+public:
+    static constexpr float ShortSide = 360.0f;
+
+    static constexpr int BannerOrder = 31000;
+    static constexpr int FullScreenOrder = 31500;
+
+    // A child of `parent` holding a screen canvas at `order`.
+    static Engine::Canvas& Create(Engine::GameObject& parent, const std::string& name, int order);
+    // Keeps the canvas's units to the short side after a turn of the screen.
+    static void FollowOrientation(Engine::Canvas& canvas);
+    // A child UI element anchored at `anchor` of its parent (0..1 each way) with its pivot there too.
+    static Engine::RectTransform& Element(Engine::GameObject& parent, const std::string& name, Engine::Vector2 anchor,
+                                          Engine::Vector2 size);
+};
+
+}  // namespace Core::AdsSystem

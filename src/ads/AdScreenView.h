@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/core/WeakRef.h"
+#include "engine/scene/Component.h"
+#include "engine/services/ads/AdNetwork.h"
+
+namespace Engine {
+class Button;
+class Canvas;
+class GameObject;
+class Text;
+}  // namespace Engine
+
+namespace Core {
+class TimeManager;
+}
+
+namespace Core::AdsSystem {
+
+// The full-screen ad the network has on screen, drawn over the whole game: the advertiser's picture, the time left,
+// and a close button once the ad may be closed. The game stands still under it when the start-up asked for that and
+// moves again, at the time scale it had, when the ad goes. One per scene; the ad itself belongs to the network, so an
+// ad still up when the scene changes is drawn by the next scene's view.
+class AdScreenView final : public Engine::Component {
+public:
+    void Construct(std::shared_ptr<TimeManager> timeManager);
+
+    // The countdown's words for an ad on screen: empty once there is nothing left to count.
+    static std::string CountdownText(const Engine::Ads::OnScreenAd& ad);
+    bool IsShown() const;
+    Engine::Button* CloseButton() const { return _closeButton.Get(); }
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void Show(const Engine::Ads::OnScreenAd& ad);
+    void Hide();
+    void Refresh(const Engine::Ads::OnScreenAd& ad);
+    void HoldPause(bool hold);
+
+    // Kept so a view torn down with the last scene can still give its pause back.
+    std::shared_ptr<TimeManager> _timeManager;
+    Engine::WeakRef<Engine::Canvas> _canvas;
+    Engine::WeakRef<Engine::Text> _countdown;
+    Engine::WeakRef<Engine::Button> _closeButton;
+    Engine::ScopedSubscription _onClose;
+    bool _pauseHeld = false;
+};
+
+}  // namespace Core::AdsSystem
