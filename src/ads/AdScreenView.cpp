@@ -101,11 +101,13 @@ void AdScreenView::LateUpdate() {
 void AdScreenView::Show(const OnScreenAd& ad) {
     if (Engine::Canvas* canvas = _canvas.Get()) canvas->gameObject().SetActive(true);
     HoldPause(ad.pausesApp);
+    if (_onCover) _onCover(true);
 }
 
 void AdScreenView::Hide() {
     if (Engine::Canvas* canvas = _canvas.Get()) canvas->gameObject().SetActive(false);
     HoldPause(false);
+    if (_onCover) _onCover(false);
 }
 
 void AdScreenView::Refresh(const OnScreenAd& ad) {
@@ -125,6 +127,7 @@ void AdScreenView::HoldPause(bool hold) {
 }
 
 void AdScreenView::OnDestroy() {
+    if (IsShown()) Hide();
     HoldPause(false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,9 @@ namespace Core::AdsSystem {
 class AdScreenView final : public Engine::Component {
 public:
     void Construct(std::shared_ptr<TimeManager> timeManager);
+    // Told true when the ad comes up over the scene and false when it goes (or the view goes with it up): the scene's
+    // own input under it stays off meanwhile, as a phone's ad takes every touch.
+    void SetCoverHandler(std::function<void(bool covering)> handler) { _onCover = std::move(handler); }
 
     // The countdown's words for an ad on screen: empty once there is nothing left to count.
     static std::string CountdownText(const Engine::Ads::OnScreenAd& ad);
@@ -50,6 +54,7 @@ private:
     Engine::WeakRef<Engine::Canvas> _canvas;
     Engine::WeakRef<Engine::Text> _countdown;
     Engine::WeakRef<Engine::Button> _closeButton;
+    std::function<void(bool)> _onCover;
     Engine::ScopedSubscription _onClose;
     bool _pauseHeld = false;
 };

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -18,6 +19,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "src/ads/AdScreenView.h"
 #include "src/ads/BannerHolderView.h"
 #include "src/board/BaseCamera.h"
 #include "src/board/BoardTemplates.h"
@@ -26,6 +28,7 @@
 #include "src/board/GameEvents.h"
 #include "src/board/GameMapDebug.h"
 #include "src/board/GameSettingHolder.h"
+#include "src/board/GameSwipeController.h"
 #include "src/board/GameUnitMap.h"
 #include "src/board/SelectUnitView.h"
 #include "src/composition/ClassicGameInstaller.h"
@@ -158,6 +161,22 @@ AdsSystem::BannerHolderView& CreateBannerHolder(Engine::Scene& scene) {
     return view;
 }
 
+// A stroke on a full-screen ad is the ad's: the board takes none until it goes, then takes them as it did before.
+void KeepStrokesOffAds(Engine::Scene& scene) {
+    auto& view = SceneObjects::AddAdViews(scene);
+    view.gameObject().AddComponent<InjectHook>([&view](Engine::DiContainer& container) {
+        const std::weak_ptr<Game::GameSwipeController> swipe = container.TryResolve<Game::GameSwipeController>();
+        view.SetCoverHandler([swipe, enabledBefore = false](bool covering) mutable {
+            const auto controller = swipe.lock();
+            if (!controller) return;
+            if (covering)
+                enabledBefore = std::exchange(controller->EnableSwipe, false);
+            else
+                controller->EnableSwipe = enabledBefore;
+        });
+    });
+}
+
 }  // namespace
 
 void GameSceneBuilder::Build(Engine::Scene& scene) {
@@ -167,7 +186,7 @@ void GameSceneBuilder::Build(Engine::Scene& scene) {
     CreateUpPanel(*layout.root);
     CreateBottomPanel(*layout.root);
     scene.AddInstaller<DI::CoreGameInstaller>(std::move(core));
-    SceneObjects::AddAdViews(scene);
+    KeepStrokesOffAds(scene);
     scene.AddInstaller<DI::ClassicGameInstaller>(CreateBannerHolder(scene));
     scene.AddInstaller<DI::GameUiInstaller>(std::move(layout.windows));
 }
@@ -178,7 +197,7 @@ void GameSceneBuilder::BuildMission(Engine::Scene& scene) {
     SceneObjects::Layout layout = SceneObjects::CreateLayout(scene, Const::MissionScene);
     AddBoosters(core, *layout.root);
     scene.AddInstaller<DI::CoreGameInstaller>(std::move(core));
-    SceneObjects::AddAdViews(scene);
+    KeepStrokesOffAds(scene);
     scene.AddInstaller<DI::MissionGameInstaller>(CreateBannerHolder(scene));
     scene.AddInstaller<DI::GameUiInstaller>(std::move(layout.windows));
 }

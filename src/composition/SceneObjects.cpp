@@ -91,12 +91,13 @@ SceneObjects::Layout SceneObjects::CreateLayout(Engine::Scene& scene, const std:
     return made;
 }
 
-void SceneObjects::AddAdViews(Engine::Scene& scene) {
+AdsSystem::AdScreenView& SceneObjects::AddAdViews(Engine::Scene& scene) {
     Engine::GameObject& object = scene.CreateObject("AdOverlay");
     auto& screen = object.AddComponent<AdsSystem::AdScreenView>();
     object.AddComponent<AdsSystem::BannerStripView>();
     object.AddComponent<InjectHook>(
         [&screen](Engine::DiContainer& container) { screen.Construct(container.ResolveLongLived<TimeManager>()); });
+    return screen;
 }
 
 void SceneObjects::AddDeveloperTools(Engine::Scene& scene, const DeveloperOptions& options) {

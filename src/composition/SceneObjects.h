@@ -14,6 +14,9 @@ class Template;
 namespace Core::Audio {
 class AudioSystem;
 }
+namespace Core::AdsSystem {
+class AdScreenView;
+}
 
 namespace Core {
 
@@ -39,7 +42,7 @@ public:
     static Layout CreateLayout(Engine::Scene& scene, const std::string& sceneName);
 
     // What the ad network draws over the scene: its full-screen ad and its banners.
-    static void AddAdViews(Engine::Scene& scene);
+    static AdsSystem::AdScreenView& AddAdViews(Engine::Scene& scene);
 
     static void AddDeveloperTools(Engine::Scene& scene, const DeveloperOptions& options);
 };

@@ -156,9 +156,11 @@ TEST_F(AdViewTest, AnInterstitialClosedReturnsToTheGameWithTheTimeScaleItHad) {
         EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
         EXPECT_EQ(Countdown(), "2");
 
-        // A tap on the game's own button under the ad reaches the ad, not the game.
+        // A tap on the game's own button or a stroke across the board under the ad reaches the ad, not the game.
         const int pausesBefore = time.AmountCallPause();
+        const std::vector<std::string> board = road.Units();
         road.finger->Click(road.Element("UpPanel/SettingButton"));
+        road.Swipe(Core::Game::GameSwipeDirection::Up);
         road.host.StepFrames(2);
         EXPECT_EQ(time.AmountCallPause(), pausesBefore);
 
@@ -176,6 +178,8 @@ TEST_F(AdViewTest, AnInterstitialClosedReturnsToTheGameWithTheTimeScaleItHad) {
         EXPECT_EQ(answers, std::vector<Interstitial::CallbackStatus>{Interstitial::CallbackStatus::Success});
         EXPECT_EQ(Engine::Time::timeScale(), c.timeScale);
         EXPECT_EQ(time.AmountCallPause(), c.settingsOpen ? 1 : 0);
+        road.host.StepFrames(30);
+        EXPECT_EQ(road.Units(), board) << "the board moved under the ad";
     }
 }
 
