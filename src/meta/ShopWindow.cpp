@@ -107,8 +107,13 @@ void ShopWindow::ShowContent(ShopTab shopTab) {
     const std::vector<const Shop::ShopItemConfig*> configs = GetShopItemConfig(shopTab);
     ShopContent& content = _contents.at(shopTab);
     if (auto* root = content.contentRoot.Get()) root->SetActive(true);
-    for (const auto& view : content.itemsView)
-        if (auto* live = view.Get()) Engine::GameObject::Destroy(&live->gameObject());
+    // Hidden at once as well: a destroy lands at the end of the frame, and the list must not lay out both builds.
+    for (const auto& view : content.itemsView) {
+        if (auto* live = view.Get()) {
+            live->gameObject().SetActive(false);
+            Engine::GameObject::Destroy(&live->gameObject());
+        }
+    }
     content.itemsView.clear();
     for (const Shop::ShopItemConfig* config : configs) {
         Engine::GameObject& made = Engine::Instantiate(*config->itemViewTemplate, content.content.Get(), *_container);

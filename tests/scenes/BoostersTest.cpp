@@ -103,6 +103,9 @@ TEST_F(BoostersTest, TheAtOnceBoostersSpendTheirLastOneAndThenAskForTheShop) {
         ASSERT_NE(shop, nullptr) << "the empty stock did not ask for the shop";
         EXPECT_TRUE(shop->IsOpen());
         EXPECT_EQ(shop->CurrentTab(), Core::Shop::ShopTab::Boosters);
+        if (type == BoosterType::Undo)
+            TestSupport::Screenshot::CaptureToFile(road.host.Backend().ScreenSize(),
+                                                   TestSupport::Screenshot::OutputPath("shop-over-board.png"));
         shop->Hide();
     }
 }

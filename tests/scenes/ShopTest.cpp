@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GameRoad.h"
+#include "engine/platform/Localization.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Button.h"
 #include "engine/render/Text.h"
@@ -139,6 +140,14 @@ TEST_F(ShopTest, TheMenuShopOpensOnTheTabsAndABoosterBoughtThereChangesTheBalanc
     road.finger->Click(road.Element("Panel/OkButton"));
     EXPECT_FALSE(PurchaseDone()->IsOpen());
     EXPECT_TRUE(Shop().IsOpen());
+
+    // The goods' titles follow the language while the tab is open.
+    Engine::Localization::SetCurrentLanguage(Engine::Localization::Russian);
+    EXPECT_EQ(TextOf("Panel/Boosters/List/Items/ShopItem(Clone)/Header"), "Отмена хода");
+    Capture("shop-boosters-russian.png");
+    Shop().OpenTab(ShopTab::Gems);
+    Capture("shop-gems-russian.png");
+    Engine::Localization::SetCurrentLanguage(Engine::Localization::English);
 }
 
 // A booster priced 50 bought twice with 110 gems leaves 10; the third tap, short of gems, spends nothing and turns to
