@@ -21,8 +21,11 @@
 #include "src/frame/LayoutAsset.h"
 #include "src/frame/TimeManager.h"
 #include "src/frame/WindowTemplates.h"
+#include "src/meta/CompletePurchaseWindow.h"
 #include "src/meta/NoInternetWindow.h"
 #include "src/meta/SettingWindow.h"
+#include "src/meta/ShopConfig.h"
+#include "src/meta/ShopWindow.h"
 #include "src/modes/CompleteWindow.h"
 
 namespace Core {
@@ -41,6 +44,22 @@ WindowSystem::WindowTemplates GameWindowClasses() {
     templates.RegisterClass("CompleteWindow", [](Engine::GameObject& root) -> WindowSystem::BaseWindow& {
         return root.AddComponent<Game::UI::CompleteWindow>();
     });
+    templates.RegisterClass("CompletePurchaseWindow", [](Engine::GameObject& root) -> WindowSystem::BaseWindow& {
+        return root.AddComponent<Windows::CompletePurchaseWindow>();
+    });
+    // The shop's template names its goods ("shopConfig"), read with the template.
+    templates.RegisterClass(
+        "ShopWindow", WindowSystem::WindowTemplates::ClassLoader([](const Json& window, const LayoutAsset& asset) {
+            if (!window.contains("shopConfig") || !window["shopConfig"].is_string())
+                asset.Fail("the shop names no \"shopConfig\"");
+            auto config = std::make_shared<const Shop::ShopConfig>(
+                Shop::ShopConfig::Load(window["shopConfig"].get<std::string>()));
+            return [config](Engine::GameObject& root) -> WindowSystem::BaseWindow& {
+                auto& shop = root.AddComponent<Windows::ShopWindow>();
+                shop.SetShopConfig(config);
+                return shop;
+            };
+        }));
     return templates;
 }
 

@@ -91,6 +91,16 @@ public:
         if (_writeFailed) Engine::Log::Error("The last changes of " + _typeName + " are lost: not written");
     }
 
+    bool SaveOwed() override {
+        if (!_scheduledSave.Take()) return !_writeFailed;
+        TrySave();
+        if (_writeFailed) _scheduledSave.Schedule();
+        return !_writeFailed;
+    }
+
+    // The slot registry this holder's record is listed in.
+    IHoldersRegistry& Registry() const { return *_registryHolder; }
+
     void Attach(IDataObserver<T>& observer) {
         _observers.push_back(&observer);
         observer.Update(Data());

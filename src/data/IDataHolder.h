@@ -19,6 +19,8 @@ public:
     virtual void Dispose() = 0;
     // Writes now a save still owed (scheduled, or failed before), or says that it is lost.
     virtual void SavePending() = 0;
+    // Writes now a save still owed; false when the write failed, which stays owed and is tried again next step.
+    virtual bool SaveOwed() = 0;
 };
 
 }  // namespace Core::Data

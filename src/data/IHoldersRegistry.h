@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +19,9 @@ public:
     virtual void SaveIndex(IDataHolder& holder, int slot) = 0;
     virtual void Remove(IDataHolder& holder) = 0;
     virtual std::vector<IDataHolder*> GetHolderInstances(std::string_view typeName) const = 0;
+    // Writes the holders' owed changes now, then the registry once, naming all their new slots; false when a write
+    // failed.
+    virtual bool SaveTogether(std::initializer_list<std::reference_wrapper<IDataHolder>> holders) = 0;
 };
 
 }  // namespace Core::Data

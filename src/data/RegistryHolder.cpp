@@ -77,6 +77,20 @@ std::vector<IDataHolder*> RegistryHolder::GetHolderInstances(std::string_view ty
     return holders;
 }
 
+bool RegistryHolder::SaveTogether(std::initializer_list<std::reference_wrapper<IDataHolder>> holders) {
+    bool written = true;
+    for (IDataHolder& holder : holders) written = holder.SaveOwed() && written;
+    if (!written) return false;
+    _save.Take();
+    try {
+        if (Write()) return true;
+    } catch (...) {
+        Engine::Log::Exception(std::current_exception());
+    }
+    _save.Schedule();
+    return false;
+}
+
 bool RegistryHolder::Write() {
     return _localDataProvider->Save(_registries);
 }

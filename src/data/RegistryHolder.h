@@ -24,6 +24,11 @@ public:
     void SaveIndex(IDataHolder& holder, int slot) override;
     void Remove(IDataHolder& holder) override;
     std::vector<IDataHolder*> GetHolderInstances(std::string_view typeName) const override;
+    // A load trusts the registry alone for the newest slot of each record, so its rename is the one moment a change
+    // spanning several records (a purchase: the price and the goods) lands: a crash before it keeps every old
+    // record, one after it every new one. When a holder's write fails the registry is not written here: the failed
+    // write is tried again at the next step, as any holder's is.
+    bool SaveTogether(std::initializer_list<std::reference_wrapper<IDataHolder>> holders) override;
 
     // The live holders in the order they were added.
     const std::vector<IDataHolder*>& GetAllHolders() const { return _holders; }

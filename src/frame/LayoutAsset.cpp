@@ -14,6 +14,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
+#include "engine/render/ScrollList.h"
 #include "engine/render/Text.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Ease.h"
@@ -178,6 +179,14 @@ void LayoutAsset::Check(const Json& node) const {
         if (!node["children"].is_array()) Fail("\"children\" must be a list");
         for (const auto& child : node["children"]) Check(child);
     }
+    if (node.contains("scrollList")) {
+        const Json& list = node["scrollList"];
+        const auto content = fields.Get<std::string>(list, "content", "");
+        bool found = false;
+        for (const auto& child : node.value("children", Json::array())) found = found || child["name"] == content;
+        if (!found) Fail("a scroll list's \"content\" must name one of its children");
+        for (const char* key : {"spacing", "paddingTop", "paddingBottom"}) fields.Get<float>(list, key, 0.0f);
+    }
 }
 
 void LayoutAsset::Build(const Json& node, Engine::GameObject& object) const {
@@ -228,6 +237,15 @@ void LayoutAsset::Build(const Json& node, Engine::GameObject& object) const {
     }
     if (node.contains("children"))
         for (const auto& child : node["children"]) Build(child, object.CreateChild(child["name"].get<std::string>()));
+    if (node.contains("scrollList")) {
+        const Json& spec = node["scrollList"];
+        auto& list = object.AddComponent<Engine::ScrollList>();
+        list.content =
+            dynamic_cast<Engine::RectTransform*>(object.transform().Find(spec["content"].get<std::string>()));
+        list.spacing = fields.Get<float>(spec, "spacing", list.spacing);
+        list.paddingTop = fields.Get<float>(spec, "paddingTop", list.paddingTop);
+        list.paddingBottom = fields.Get<float>(spec, "paddingBottom", list.paddingBottom);
+    }
     object.SetActive(fields.Get<bool>(node, "active", true));
 }
 

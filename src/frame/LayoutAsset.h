@@ -12,8 +12,8 @@ class GameObject;
 namespace Core {
 
 // Authored UI as JSON: a tree of elements (rect, image, label by localisation key, button, two-picture switch, an
-// exit animation), the same format for window templates and scene layouts. A broken file fails the start with a
-// message that names it and the element at fault.
+// exit animation, a scrolled list of one child's children), the same format for window templates and scene layouts. A
+// broken file fails the start with a message that names it and the element at fault.
 class LayoutAsset {
 public:
     // `kind` names the asset in messages ("window template", "layout").

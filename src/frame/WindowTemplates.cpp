@@ -17,7 +17,14 @@ WindowTemplates::WindowTemplates() {
 }
 
 void WindowTemplates::RegisterClass(std::string className, ClassBuilder builder) {
-    _classes[std::move(className)] = std::move(builder);
+    RegisterClass(std::move(className),
+                  ClassLoader([builder = std::move(builder)](const nlohmann::ordered_json&, const LayoutAsset&) {
+                      return builder;
+                  }));
+}
+
+void WindowTemplates::RegisterClass(std::string className, ClassLoader loader) {
+    _classes[std::move(className)] = std::move(loader);
 }
 
 std::shared_ptr<const Engine::Template> WindowTemplates::Load(const std::string& relativePath) const {
@@ -44,10 +51,11 @@ std::shared_ptr<const Engine::Template> WindowTemplates::Load(const std::string&
         sortingOrder = canvas.value("sortingOrder", 0);
     }
     asset.Check(json);
+    ClassBuilder builder = found->second(window, asset);
 
     const std::string name = json["name"].get<std::string>();
     return std::make_shared<Engine::Template>(
-        name, [json = std::move(json), asset, builder = found->second, type = *type, pauseAtShow,
+        name, [json = std::move(json), asset, builder = std::move(builder), type = *type, pauseAtShow,
                sortingOrder](Engine::GameObject& root) {
             asset.Build(json, root);
             root.GetComponent<Engine::RectTransform>()->SetFill();

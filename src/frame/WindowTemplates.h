@@ -6,10 +6,16 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace Engine {
 class GameObject;
 class Template;
 }  // namespace Engine
+
+namespace Core {
+class LayoutAsset;
+}
 
 namespace Core::WindowSystem {
 
@@ -21,11 +27,15 @@ class BaseWindow;
 class WindowTemplates {
 public:
     using ClassBuilder = std::function<BaseWindow&(Engine::GameObject& root)>;
+    // For a class whose "window" entry names editor data of its own (an asset the window is given): runs when the
+    // template loads, so a broken asset fails the start too, and returns the builder.
+    using ClassLoader = std::function<ClassBuilder(const nlohmann::ordered_json& window, const LayoutAsset& asset)>;
 
     WindowTemplates();
 
     // "BaseWindow" is known from the start; a window with behaviour of its own registers its class here.
     void RegisterClass(std::string className, ClassBuilder builder);
+    void RegisterClass(std::string className, ClassLoader loader);
 
     // Reads and checks the whole file now, so a missing or broken template (or a picture it names that is not
     // there) fails the start with a message naming the file.
@@ -33,7 +43,7 @@ public:
     std::vector<std::shared_ptr<const Engine::Template>> LoadAll(const std::vector<std::string>& relativePaths) const;
 
 private:
-    std::map<std::string, ClassBuilder, std::less<>> _classes;
+    std::map<std::string, ClassLoader, std::less<>> _classes;
 };
 
 }  // namespace Core::WindowSystem

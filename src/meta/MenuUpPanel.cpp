@@ -8,6 +8,7 @@
 #include "src/frame/AudioSystem.h"
 #include "src/frame/WindowScenario.h"
 #include "src/meta/GemDataHolder.h"
+#include "src/meta/ShopWindow.h"
 
 namespace Core::Menu::UI {
 
@@ -47,10 +48,11 @@ void MenuUpPanel::UpdateGemBalance(int amount) {
     if (auto* text = _currGems.Get()) text->text = std::to_string(amount);
 }
 
-// No connectivity test here, unlike the bottom panel's shop. The shop opens at its gems tab once it exists; until
-// then the window service reports the missing window and nothing else happens.
+// No connectivity test here, unlike the bottom panel's shop; the click comes from the tab's opening.
 void MenuUpPanel::ShowShopWindow() {
     _windowScenario->ShowWindow(WindowSystem::WindowType::ShopWindow, {});
+    if (auto* shop = _windowHandler->GetWindow<Windows::ShopWindow>(WindowSystem::WindowType::ShopWindow))
+        shop->OpenTab(Shop::ShopTab::Gems);
 }
 
 void MenuUpPanel::ShowSettingWindow() {

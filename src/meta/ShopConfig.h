@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,17 +9,24 @@
 
 #include "src/board/BoosterType.h"
 #include "src/collections/CollectionType.h"
+#include "src/frame/ShopTab.h"
+
+namespace Engine {
+class Template;
+}
 
 namespace Core::Shop {
 
-enum class ShopTab : int { None = 0, Collection = 1, Gems = 2, Boosters = 3, NoAds = 4 };
-
 struct ShopItemConfig {
+    virtual ~ShopItemConfig() = default;
+
     std::string headerKey;
     std::string icon;
     // Shown as "x" and the number when above 0.
     int amount = 0;
     int gemPrice = 0;
+    // Builds the item's view, with the view class that sells this kind of good on its root.
+    std::shared_ptr<const Engine::Template> itemViewTemplate;
 };
 
 struct ShopBoosterConfig : ShopItemConfig {
@@ -36,8 +45,13 @@ struct ShopConfig {
     std::vector<ShopBoosterConfig> boostersShopData;
     std::vector<ShopNoAdsConfig> noAdsShopData;
 
-    // An unknown type, a negative price or a missing title or icon throws, naming `file`.
-    static ShopConfig FromJson(const nlohmann::ordered_json& json, const std::string& file);
+    // The item view template of a file (Shop/<name>) for the goods of a tab.
+    using TemplateLoader = std::function<std::shared_ptr<const Engine::Template>(const std::string& file, ShopTab tab)>;
+
+    // An unknown type, a negative price, a missing title, icon or item template throws, naming `file`.
+    static ShopConfig FromJson(const nlohmann::ordered_json& json, const std::string& file,
+                               const TemplateLoader& loadTemplate);
+    // The config and its item templates, each template file read once.
     static ShopConfig Load(const std::string& relativePath = "ShopConfig.json");
 };
 

@@ -1,9 +1,25 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 
+#include "engine/core/Event.h"
+#include "engine/core/WeakRef.h"
+#include "engine/scene/Component.h"
 #include "src/meta/ShopConfig.h"
 
+class IWindowHandler;
+namespace Engine {
+class Button;
+class GameObject;
+class Image;
+class Template;
+class Text;
+}  // namespace Engine
+namespace Core::Audio {
+class AudioSystem;
+}
 namespace Core::Game::Boosters {
 class BoosterDataHolder;
 }
@@ -19,56 +35,68 @@ class GemDataHolder;
 
 namespace Core::Shop {
 
-// One good of a shop tab and its purchase. The shop gives it its window-side actions: the click sound, the way to
-// the Gems tab when the balance is short, and the purchase-done dialog.
-class ShopItemView {
+// One good of a shop tab and its purchase, on the root of its item template. The template's elements by name:
+// "Icon" and "Header", and where the template has them "Amount", "BuyButton", "BuyButton/Price/Value" (the price
+// inside its display) and "BuyButton/Bought".
+class ShopItemView : public Engine::Component {
 public:
-    struct Actions {
-        std::function<void()> click;
-        std::function<void()> openGemsTab;
-        std::function<void()> showCompletePurchaseWindow;
-    };
+    // The item template of a layout file (Shop/<name>.json) with the view that sells the goods of `tab` on its
+    // root; throws naming the file when it is broken.
+    static std::shared_ptr<const Engine::Template> LoadTemplate(const std::string& file, ShopTab tab);
 
-    virtual ~ShopItemView() = default;
+    void Construct(Audio::AudioSystem& audioSystem, IWindowHandler& windowHandler);
+    void Inject(Engine::DiContainer& container) override;
 
-    void Construct(Actions actions) { _actions = std::move(actions); }
+    // Keeps the config as its own kind (another kind throws), then writes the title, price, icon and amount.
+    virtual void Init(const ShopItemConfig& config);
+    virtual void SetPrice() = 0;
     virtual void OnClick() = 0;
+    void SetAsBought();
+    void ShowCompletePurchaseWindow();
 
-    bool Interactable() const { return _interactable; }
-    bool Bought() const { return _bought; }
+    // The button's state; an item without one never takes a tap.
+    bool Interactable() const;
 
 protected:
-    void SetAsBought() {
-        _bought = true;
-        _interactable = false;
-    }
-    void Click() const { Call(_actions.click); }
-    void OpenGemsTab() const { Call(_actions.openGemsTab); }
-    void ShowCompletePurchaseWindow() const { Call(_actions.showCompletePurchaseWindow); }
+    void Awake() override;
+
+    void Click();
+    // When the balance is short: the open shop turns to its Gems tab.
+    void OpenGemsTab();
+    // The price text; `showDisplay` also shows the display it stands in.
+    void WritePrice(int price, bool showDisplay);
+    void SetInteractable(bool interactable);
     // A good sold once per build of its tab: the button goes off at the tap, paid or not; a price below 1 sells
-    // nothing.
+    // nothing. `deliver` hands over the goods and saves them with the payment in one step.
     void BuyOnce(Gem::GemDataHolder& gems, int price, const std::function<void()>& deliver);
 
-    bool _interactable = true;
-
 private:
-    static void Call(const std::function<void()>& action) {
-        if (action) action();
-    }
+    void FindElements();
 
-    Actions _actions;
-    bool _bought = false;
+    bool _found = false;
+    Engine::WeakRef<Engine::Button> _button;
+    Engine::WeakRef<Engine::Image> _image;
+    Engine::WeakRef<Engine::Text> _amountText;
+    Engine::WeakRef<Engine::Text> _gemPrice;
+    Engine::WeakRef<Engine::GameObject> _boughtText;
+    Engine::WeakRef<Engine::Text> _header;
+    Engine::WeakRef<Audio::AudioSystem> _audioSystem;
+    IWindowHandler* _windowHandler = nullptr;  // the scene's window service, which outlives its windows' items
+    Engine::ScopedSubscription _onClick;
 };
 
 // One booster per tap, as often as the balance pays.
 class ShopBoosterItemView final : public ShopItemView {
 public:
     void Constructor(Game::Boosters::BoosterDataHolder& boosters, Gem::GemDataHolder& gems);
-    void Init(ShopBoosterConfig config) { _config = std::move(config); }
+    void Inject(Engine::DiContainer& container) override;
+    void Init(const ShopItemConfig& config) override;
+    void SetPrice() override;
     void OnClick() override;
 
 private:
     ShopBoosterConfig _config;
+    // Project-wide holders, which outlive every scene.
     Game::Boosters::BoosterDataHolder* _boosters = nullptr;
     Gem::GemDataHolder* _gems = nullptr;
 };
@@ -77,7 +105,9 @@ private:
 class ShopCollectionItemView final : public ShopItemView {
 public:
     void Constructor(CollectionSystem::CollectionDataHolder& collections, Gem::GemDataHolder& gems);
-    void Init(ShopCollectionConfig config);
+    void Inject(Engine::DiContainer& container) override;
+    void Init(const ShopItemConfig& config) override;
+    void SetPrice() override;
     void OnClick() override;
 
 private:
@@ -90,7 +120,9 @@ private:
 class ShopNoAdItemView final : public ShopItemView {
 public:
     void Constructor(AdsSystem::AdvertisementDataHolder& ads, Gem::GemDataHolder& gems);
-    void Init(ShopNoAdsConfig config) { _config = std::move(config); }
+    void Inject(Engine::DiContainer& container) override;
+    void Init(const ShopItemConfig& config) override;
+    void SetPrice() override;
     void OnClick() override;
 
 private:

@@ -18,6 +18,8 @@
 #include "src/board/GameUnitView.h"
 #include "src/board/GameUnitViewController.h"
 #include "src/board/TotalScoreHolder.h"
+#include "src/frame/WindowScenario.h"
+#include "src/meta/ShopWindow.h"
 #include "support/Screenshot.h"
 
 namespace Scenes::Testing {
@@ -93,12 +95,18 @@ TEST_F(BoostersTest, TheAtOnceBoostersSpendTheirLastOneAndThenAskForTheShop) {
         EXPECT_EQ(AmountText(type), "0");
         EXPECT_TRUE(Button(type).PlusShown());
         EXPECT_EQ(used, std::vector<BoosterType>{type});
-        road.host.Log().Clear();
         Press(type);
         EXPECT_EQ(Stock().GetAmountBoosters(type), 0);
         EXPECT_EQ(used.size(), 1u);
-        EXPECT_TRUE(road.host.Log().Contains("Not found window in pool!"))
-            << "the empty stock did not ask for the shop";
+        auto* shop = road.Scene<Core::WindowSystem::WindowScenario>().GetWindow<Core::Windows::ShopWindow>(
+            Core::WindowSystem::WindowType::ShopWindow);
+        ASSERT_NE(shop, nullptr) << "the empty stock did not ask for the shop";
+        EXPECT_TRUE(shop->IsOpen());
+        EXPECT_EQ(shop->CurrentTab(), Core::Shop::ShopTab::Boosters);
+        if (type == BoosterType::Undo)
+            TestSupport::Screenshot::CaptureToFile(road.host.Backend().ScreenSize(),
+                                                   TestSupport::Screenshot::OutputPath("shop-over-board.png"));
+        shop->Hide();
     }
 }
 

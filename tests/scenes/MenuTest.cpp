@@ -21,6 +21,7 @@
 #include "src/frame/WindowScenario.h"
 #include "src/meta/GemDataHolder.h"
 #include "src/meta/SettingWindow.h"
+#include "src/meta/ShopWindow.h"
 
 namespace Scenes::Testing {
 namespace {
@@ -198,9 +199,12 @@ TEST_F(MenuTest, OfflineTheBottomShopOpensTheNoConnectionDialogSilently) {
     EXPECT_EQ(Windows().GetWindowBase(WindowType::ShopWindow), nullptr);
     EXPECT_EQ(ClicksOf("Panel/CancelButton"), 0);
     EXPECT_FALSE(dialog->IsOpen());
-    // The upper gem button asks for the shop in every case; its window comes with the shop.
+    // The upper gem button opens the shop in every case, at its gems.
     road.finger->Click(road.Element("UpPanel/GemBalance"));
-    EXPECT_TRUE(road.host.Log().Contains(Engine::LogLevel::Error, "Not found window in pool!"));
+    auto* shop = Windows().GetWindow<Core::Windows::ShopWindow>(WindowType::ShopWindow);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->IsOpen());
+    EXPECT_EQ(shop->CurrentTab(), Core::Shop::ShopTab::Gems);
 }
 
 TEST(MenuLanguage, ChangesEveryShownTextAtOnceAndIsKeptForTheNextStart) {

@@ -22,6 +22,10 @@ std::string_view StyleName(CollectionStyle style) {
 
 void DrawBuilding(Canvas& canvas, CollectionStyle style, int level) {
     IsoPainter painter(canvas, UnitSize / 2.0f, FootprintCentreY, static_cast<float>(UnitSize));
+    DrawBuilding(painter, style, level);
+}
+
+void DrawBuilding(IsoPainter& painter, CollectionStyle style, int level) {
     switch (style) {
         case CollectionStyle::Default:
             DrawDefaultHouse(painter, level);

@@ -24,6 +24,8 @@ std::string_view StyleName(CollectionStyle style);
 
 // Draws the building of value 2^level (level 1..MaxLevel) in a style onto a UnitSize canvas.
 void DrawBuilding(Canvas& canvas, CollectionStyle style, int level);
+// The same building on a cell of any painter (its centre and tile width), to group several in one picture.
+void DrawBuilding(IsoPainter& painter, CollectionStyle style, int level);
 
 void DrawDefaultHouse(IsoPainter& painter, int level);
 void DrawLondonHouse(IsoPainter& painter, int level);

@@ -15,6 +15,7 @@ void AddInterfaceSprites(std::vector<AssetJob>& jobs);
 void AddIconSprites(std::vector<AssetJob>& jobs);
 void AddMenuSprites(std::vector<AssetJob>& jobs);
 void AddAdSprites(std::vector<AssetJob>& jobs);
+void AddShopSprites(std::vector<AssetJob>& jobs);
 void AddSounds(std::vector<AssetJob>& jobs);
 void AddMusic(std::vector<AssetJob>& jobs);
 

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/backend/sdl/SdlImages.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/Resources.h"
@@ -11,6 +13,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/scene/GameObject.h"
+#include "src/frame/LayoutAsset.h"
 #include "src/frame/WindowTemplates.h"
 #include "tests/src/frame/WindowTestScene.h"
 
@@ -113,7 +116,18 @@ TEST_F(WindowTemplatesTest, ABrokenTemplateFailsTheLoadNamingTheFile) {
         {"animation without time", R"({"name": "W", "window": {"windowType": "Setting"},
             "children": [{"name": "A", "animation": {"name": "Exit", "seconds": 0}}]})",
          "seconds"},
+        {"scroll list of no child", R"({"name": "W", "window": {"windowType": "Setting"},
+            "children": [{"name": "L", "scrollList": {"content": "Items"}, "children": [{"name": "Other"}]}]})",
+         "content"},
+        {"asset of the class missing", R"({"name": "W", "window": {"class": "Stocked", "windowType": "ShopWindow"}})",
+         "stock"},
     };
+    // A class that is given an asset named in its window entry, as the shop is given its goods.
+    _templates.RegisterClass(
+        "Stocked", WindowTemplates::ClassLoader([](const nlohmann::ordered_json& window, const LayoutAsset& asset) {
+            if (!window.contains("stock")) asset.Fail("no \"stock\"");
+            return [](Engine::GameObject& root) -> BaseWindow& { return root.AddComponent<BaseWindow>(); };
+        }));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string file = "Windows/Broken" + std::to_string(&c - cases) + ".json";

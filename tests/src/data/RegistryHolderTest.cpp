@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "HolderFixture.h"
+
+using namespace Core::Data;
+using namespace SaveTest;
+
+namespace {
+
+class RegistryHolderTest : public HolderFixture {
+protected:
+    struct OnDisk {
+        int gems = 0;
+        int score = 0;
+    };
+    // What the next start of the program would load from the files as they are now.
+    OnDisk NextStart() {
+        const auto saved = _registry;
+        Relaunch();
+        OnDisk disk{Make<GemDataHolder>()->Data().Amount, Make<GameDataHolder>()->Data().Score};
+        _registry = saved;
+        return disk;
+    }
+};
+
+// A change spanning two records, the price and the goods: the registry names the new slots of both or of neither
+// at every moment. The wallet's save waits from an earlier read, and another record's save has queued the registry's
+// write behind it: left to their scheduled saves, the registry would name the paid wallet one step before the goods.
+TEST_F(RegistryHolderTest, SaveTogetherLandsAChangeOfTwoRecordsWholeAtOnce) {
+    auto gems = Make<GemDataHolder>();
+    auto board = Make<GameDataHolder>();
+    auto ad = Make<AdvertisementDataHolder>();
+    Step();
+    Step();
+    gems->Data();
+    ad->Data().dateOfActivate = 5;
+    ad->Save();
+
+    gems->Data().Amount -= 30;
+    board->Data().Score += 1;
+    EXPECT_TRUE(Registry()->SaveTogether({*board, *gems}));
+    const OnDisk atOnce = NextStart();
+    EXPECT_EQ(atOnce.gems, 80);
+    EXPECT_EQ(atOnce.score, 1);
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(step);
+        Step();
+        const OnDisk later = NextStart();
+        EXPECT_EQ(later.gems, 80);
+        EXPECT_EQ(later.score, 1);
+    }
+}
+
+}  // namespace
