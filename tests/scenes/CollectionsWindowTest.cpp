@@ -104,10 +104,12 @@ protected:
             }
         return static_cast<float>(dark) / static_cast<float>(count);
     }
-    static std::vector<std::string> Selections() {
+    // The design events of this window and its dialog, as the events file holds them.
+    static std::vector<std::string> Events() {
         std::vector<std::string> ids;
         for (const auto& event : Engine::Analytics::GameAnalytics::RecordedEvents())
-            if (event.id.rfind("Select:", 0) == 0) ids.push_back(event.id);
+            if (event.id.find("Collection") != std::string::npos || event.id.find("Popup") != std::string::npos)
+                ids.push_back(event.id);
         return ids;
     }
 
@@ -145,7 +147,9 @@ TEST_F(CollectionsWindowTest, ConfirmingDropsTheSavedBoardSelectsTheRowAndShowsI
               "Switch to this collection? Your classic game will start over on a new board.");
     const auto size = road.host.Backend().ScreenSize();
     Screenshot::CaptureToFile(size, Screenshot::OutputPath("collections-confirmation.png"));
-    EXPECT_EQ(Selections(), std::vector<std::string>{"Select:Collection:London"}) << "sent at the tap";
+    EXPECT_EQ(Events(), (std::vector<std::string>{"Show:Window:CollectionWindow", "Show:Window:PopupTextWindow",
+                                                  "Select:Collection:London"}))
+        << "the selection is sent at the tap, after the dialog shows";
 
     road.finger->Click(road.Element("Panel/OkButton"));
     road.host.StepFrames(2);
@@ -170,7 +174,16 @@ TEST_F(CollectionsWindowTest, CancellingChangesNothingYetTheSelectionWasSent) {
     EXPECT_EQ(Collections().GetCurrentCollectionConfig().Type, CollectionType::Default);
     EXPECT_TRUE(Row(CollectionType::London).IsSelectButtonShown());
     EXPECT_EQ(ShownCards(), Cards(Collections().LastOpenedValueByCollectionType(CollectionType::Default)));
-    EXPECT_EQ(Selections(), std::vector<std::string>{"Select:Collection:London"});
+    EXPECT_EQ(Events(), (std::vector<std::string>{"Show:Window:CollectionWindow", "Show:Window:PopupTextWindow",
+                                                  "Select:Collection:London", "Hide:Window:PopupTextWindow"}));
+}
+
+TEST_F(CollectionsWindowTest, TheDialogWillNotOpenWithoutItsQuestion) {
+    road.StartToMenu();
+    EXPECT_THROW(Windows().ShowWindow(WindowType::PopupTextWindow, {}), std::invalid_argument);
+    EXPECT_THROW(Windows().ShowWindow(WindowType::PopupTextWindow, {std::string("ATTENTION_CHANGE_COLLECTION")}),
+                 std::invalid_argument);
+    EXPECT_FALSE(Dialog()->IsOpen());
 }
 
 // A row outlives a record that no longer owns its collection (here the record is cut under the open dialog).
