@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
+#include "engine/render/GridLayout.h"
 #include "engine/render/ScrollList.h"
 #include "engine/scene/GameObject.h"
 
@@ -49,6 +50,7 @@ struct Walker {
             if (graphic->enabled()) out.push_back({graphic, placement, raycast && graphic->raycastTarget});
 
         UiPlacement forChildren = placement;
+        if (auto* grid = object.GetComponent<GridLayout>(); grid && grid->enabled()) grid->Arrange();
         if (auto* list = object.GetComponent<ScrollList>(); list && list->enabled() && rt) {
             list->Arrange(placement.pixelsPerUnit);
             ClipTo(forChildren, placement.quad);

@@ -66,12 +66,7 @@ void CreateUpPanel(Engine::GameObject& layout) {
 
 // The booster buttons' template, from its authored layout.
 std::shared_ptr<const Engine::Template> BoosterButtonTemplate() {
-    const LayoutAsset asset("Boosters/BoosterButton.json", "booster button");
-    auto json = asset.Read();
-    asset.Check(json);
-    const std::string name = json["name"].get<std::string>();
-    return std::make_shared<Engine::Template>(name, [json = std::move(json), asset](Engine::GameObject& root) {
-        asset.Build(json, root);
+    return LayoutAsset::LoadTemplate("Boosters/BoosterButton.json", "booster button", [](Engine::GameObject& root) {
         root.AddComponent<Game::Boosters::BoosterButton>();
     });
 }

@@ -17,6 +17,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/ads/AdNetwork.h"
+#include "src/composition/CitySceneBuilder.h"
 #include "src/composition/ProjectContext.h"
 #include "src/data/RegistryHolder.h"
 
@@ -30,6 +31,7 @@ struct Options {
     std::optional<Engine::Vector2Int> window;
     std::optional<std::string> screenshot;
     std::optional<double> adsFill;
+    bool city = false;
     Core::DeveloperOptions developer;
 };
 
@@ -44,7 +46,8 @@ Engine::CommandLine Flags() {
         .Value("--window", "WxH", "the window's first size in pixels")
         .Value("--screenshot", "FILE", "after the last frame, save it as PNG (headless, every frame is drawn)")
         .Value("--ads-fill", "RATE", "the simulated ad network fills this share of requests (0 to 1)")
-        .Flag("--fps", "show the frame rate in the top left corner");
+        .Flag("--fps", "show the frame rate in the top left corner")
+        .Flag("--city", "open the city prototype instead of the game");
     return flags;
 }
 
@@ -95,6 +98,7 @@ int main(int argc, char** argv) {
     Options options;
     options.headless = flags.Has("--headless");
     options.developer.showFps = flags.Has("--fps");
+    options.city = flags.Has("--city");
     if (auto text = flags.Get("--frames")) {
         options.frames = Engine::CommandLine::ParseCount(*text);
         if (!options.frames) return Fail("--frames needs a whole number of frames, not '" + *text + "'");
@@ -140,7 +144,7 @@ int main(int argc, char** argv) {
                     alive->Resolve<Core::Data::RegistryHolder>()->SavePending();
             });
         }
-        scenes.LoadScene(Core::ProjectContext::FirstScene());
+        scenes.LoadScene(options.city ? Core::CitySceneBuilder::SceneName : Core::ProjectContext::FirstScene());
 
         // A headless run of N frames steps one target frame at a time, so it shows the same game however fast the
         // machine runs it (a screenshot after N frames sees finished animations).

@@ -5,6 +5,7 @@
 #include "engine/di/DiContainer.h"
 #include "engine/platform/Localization.h"
 #include "engine/scene/SceneManager.h"
+#include "src/composition/CitySceneBuilder.h"
 #include "src/composition/GameSceneBuilder.h"
 #include "src/composition/InitSceneBuilder.h"
 #include "src/composition/MenuSceneBuilder.h"
@@ -32,6 +33,7 @@ void ProjectContext::RegisterScenes(const DeveloperOptions& options) {
     scenes.RegisterScene(Const::MenuScene, withTools(&MenuSceneBuilder::Build));
     scenes.RegisterScene(Const::GameScene, withTools(&GameSceneBuilder::Build));
     scenes.RegisterScene(Const::MissionScene, withTools(&GameSceneBuilder::BuildMission));
+    scenes.RegisterScene(CitySceneBuilder::SceneName, withTools(&CitySceneBuilder::Build));
 }
 
 const char* ProjectContext::FirstScene() {

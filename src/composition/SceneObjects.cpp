@@ -1,13 +1,18 @@
 #include "src/composition/SceneObjects.h"
 
+#include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/di/DiContainer.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/Button.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
+#include "engine/render/Text.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "src/ads/AdScreenView.h"
@@ -19,10 +24,15 @@
 #include "src/frame/Const.h"
 #include "src/frame/FpsCounterView.h"
 #include "src/frame/LayoutAsset.h"
+#include "src/frame/LocalizedText.h"
 #include "src/frame/TimeManager.h"
 #include "src/frame/WindowTemplates.h"
+#include "src/meta/CollectionCardView.h"
+#include "src/meta/CollectionItemView.h"
+#include "src/meta/CollectionsWindow.h"
 #include "src/meta/CompletePurchaseWindow.h"
 #include "src/meta/NoInternetWindow.h"
+#include "src/meta/PopupTextWindow.h"
 #include "src/meta/SettingWindow.h"
 #include "src/meta/ShopConfig.h"
 #include "src/meta/ShopWindow.h"
@@ -33,6 +43,36 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+template <typename T>
+T* ComponentAt(Engine::GameObject& root, const char* what, const std::string& path) {
+    T* component = LayoutAsset::Element(root, path).GetComponent<T>();
+    if (!component) throw std::logic_error(std::string("The ") + what + "'s " + path + " lacks the component it needs");
+    return component;
+}
+
+std::shared_ptr<const Engine::Template> CollectionRowTemplate() {
+    return LayoutAsset::LoadTemplate("Windows/CollectionItemView.json", "collection row", [](Engine::GameObject& root) {
+        constexpr const char* what = "collection row";
+        root.AddComponent<Windows::ItemsView::CollectionItemView>().SetEditorFields({
+            ComponentAt<Engine::Image>(root, what, "Icon"),
+            ComponentAt<LocalizedText>(root, what, "Title"),
+            &LayoutAsset::Element(root, "Selected"),
+            ComponentAt<Engine::Button>(root, what, "BuyButton"),
+            ComponentAt<Engine::Button>(root, what, "SelectButton"),
+        });
+    });
+}
+
+std::shared_ptr<const Engine::Template> CollectionCardTemplate() {
+    return LayoutAsset::LoadTemplate(
+        "Windows/CollectionCardView.json", "collection card", [](Engine::GameObject& root) {
+            constexpr const char* what = "collection card";
+            root.AddComponent<Windows::ItemsView::CollectionCardView>().SetEditorFields(
+                ComponentAt<Engine::Text>(root, what, "Value"), ComponentAt<Engine::Image>(root, what, "Icon"),
+                ComponentAt<Engine::Image>(root, what, "UnKnowIcon"));
+        });
+}
+
 WindowSystem::WindowTemplates GameWindowClasses() {
     WindowSystem::WindowTemplates templates;
     templates.RegisterClass("SettingWindow", [](Engine::GameObject& root) -> WindowSystem::BaseWindow& {
@@ -41,6 +81,20 @@ WindowSystem::WindowTemplates GameWindowClasses() {
     templates.RegisterClass("NoInternetWindow", [](Engine::GameObject& root) -> WindowSystem::BaseWindow& {
         return root.AddComponent<Windows::NoInternetWindow>();
     });
+    templates.RegisterClass("PopupTextWindow", [](Engine::GameObject& root) -> WindowSystem::BaseWindow& {
+        return root.AddComponent<Windows::PopupTextWindow>();
+    });
+    templates.RegisterClass(
+        "CollectionsWindow",
+        [row = CollectionRowTemplate(),
+         card = CollectionCardTemplate()](Engine::GameObject& root) -> WindowSystem::BaseWindow& {
+            constexpr const char* what = "collections window";
+            auto& window = root.AddComponent<Windows::CollectionsWindow>();
+            window.SetEditorFields({ComponentAt<Engine::Button>(root, what, "Panel/CloseButton"),
+                                    &LayoutAsset::Element(root, "Panel/Items").transform(),
+                                    &LayoutAsset::Element(root, "Panel/Cards").transform(), row, card});
+            return window;
+        });
     templates.RegisterClass("CompleteWindow", [](Engine::GameObject& root) -> WindowSystem::BaseWindow& {
         return root.AddComponent<Game::UI::CompleteWindow>();
     });

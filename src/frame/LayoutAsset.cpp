@@ -12,11 +12,13 @@
 #include "engine/render/AnimationClip.h"
 #include "engine/render/Button.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/GridLayout.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/ScrollList.h"
 #include "engine/render/Text.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenManager.h"
 #include "src/frame/LocalizedText.h"
@@ -174,6 +176,13 @@ void LayoutAsset::Check(const Json& node) const {
             if (fields.Get<float>(animation, "seconds", 0.3f) <= 0.0f) Fail("an animation needs positive \"seconds\"");
         }
     }
+    if (node.contains("grid")) {
+        const Json& grid = node["grid"];
+        fields.Vector(grid, "cellSize", {});
+        fields.Vector(grid, "spacing", {});
+        fields.Get<float>(grid, "paddingTop", 0.0f);
+        if (fields.Get<int>(grid, "columns", 1) < 1) Fail("a grid needs at least one column");
+    }
     fields.Get<bool>(node, "active", true);
     if (node.contains("children")) {
         if (!node["children"].is_array()) Fail("\"children\" must be a list");
@@ -235,6 +244,14 @@ void LayoutAsset::Build(const Json& node, Engine::GameObject& object) const {
                                        fields.Get<float>(spec, "fadeTo", 1.0f),
                                        fields.Get<float>(spec, "seconds", 0.3f)));
     }
+    if (node.contains("grid")) {
+        const Json& spec = node["grid"];
+        auto& grid = object.AddComponent<Engine::GridLayout>();
+        grid.cellSize = fields.Vector(spec, "cellSize", grid.cellSize);
+        grid.spacing = fields.Vector(spec, "spacing", grid.spacing);
+        grid.columns = fields.Get<int>(spec, "columns", grid.columns);
+        grid.paddingTop = fields.Get<float>(spec, "paddingTop", grid.paddingTop);
+    }
     if (node.contains("children"))
         for (const auto& child : node["children"]) Build(child, object.CreateChild(child["name"].get<std::string>()));
     if (node.contains("scrollList")) {
@@ -247,6 +264,19 @@ void LayoutAsset::Build(const Json& node, Engine::GameObject& object) const {
         list.paddingBottom = fields.Get<float>(spec, "paddingBottom", list.paddingBottom);
     }
     object.SetActive(fields.Get<bool>(node, "active", true));
+}
+
+std::shared_ptr<const Engine::Template> LayoutAsset::LoadTemplate(const std::string& file, const std::string& kind,
+                                                                  std::function<void(Engine::GameObject&)> finish) {
+    const LayoutAsset asset(file, kind);
+    Json json = asset.Read();
+    asset.Check(json);
+    const std::string name = json["name"].get<std::string>();
+    return std::make_shared<Engine::Template>(
+        name, [json = std::move(json), asset, finish = std::move(finish)](Engine::GameObject& root) {
+            asset.Build(json, root);
+            if (finish) finish(root);
+        });
 }
 
 Engine::GameObject& LayoutAsset::Element(Engine::GameObject& root, std::string_view path) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -7,12 +9,14 @@
 
 namespace Engine {
 class GameObject;
-}
+class Template;
+}  // namespace Engine
 
 namespace Core {
 
 // Authored UI as JSON: a tree of elements (rect, image, label by localisation key, button, two-picture switch, an
-// exit animation, a scrolled list of one child's children), the same format for window templates and scene layouts. A
+// exit animation, a scrolled list of one child's children, a grid that places the children), the same format for window
+// templates and scene layouts. A
 // broken file fails the start with a message that names it and the element at fault.
 class LayoutAsset {
 public:
@@ -27,6 +31,11 @@ public:
     void Build(const nlohmann::ordered_json& element, Engine::GameObject& object) const;
 
     [[noreturn]] void Fail(const std::string& what) const;
+
+    // A template made from a whole authored file, read and checked now; `finish` adds the behaviour to each built
+    // tree (its components and their editor fields).
+    static std::shared_ptr<const Engine::Template> LoadTemplate(const std::string& file, const std::string& kind,
+                                                                std::function<void(Engine::GameObject&)> finish);
 
     // A descendant of a built layout by path ("Panel/Title"); throws naming the path when it is missing, since the
     // code that asks is written against the authored file.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/render/Canvas.h"
+#include "engine/render/GridLayout.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Slider.h"
 #include "engine/render/Text.h"
@@ -150,6 +153,29 @@ TEST(Slider, ShowsItsClampedValueAsTheFillWidth) {
         EXPECT_FLOAT_EQ(slider.value(), c.shown);
         EXPECT_FLOAT_EQ(fill.anchorMax.x, c.fill);
         EXPECT_FLOAT_EQ(fill.anchorMin.x, 0);
+    }
+}
+
+// Five cells in rows of two: full rows start at the left edge of their width, the short last row is centred, and a
+// hidden child takes no cell.
+TEST(GridLayout, PlacesActiveChildrenInCentredRowsFromTheTop) {
+    TestSupport::TouchScene scene;
+    GameObject& parent = scene.Create("Grid");
+    parent.ReplaceTransform<RectTransform>();
+    auto& grid = parent.AddComponent<GridLayout>();
+    grid.cellSize = {100, 50};
+    grid.spacing = {10, 20};
+    grid.columns = 2;
+    grid.paddingTop = 5;
+    std::vector<RectTransform*> cells(6);
+    for (auto*& cell : cells) cell = &parent.CreateChild("Cell").ReplaceTransform<RectTransform>();
+    cells[2]->gameObject().SetActive(false);
+    grid.Arrange();
+    const Vector2 expected[] = {{-55, -30}, {55, -30}, {-55, -100}, {55, -100}, {0, -170}};
+    const RectTransform* placed[] = {cells[0], cells[1], cells[3], cells[4], cells[5]};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(placed[i]->anchoredPosition(), expected[i]) << i;
+        EXPECT_EQ(placed[i]->sizeDelta, (Vector2{100, 50})) << i;
     }
 }
 
