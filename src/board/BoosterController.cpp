@@ -13,7 +13,6 @@
 #include "src/board/GameUnitView.h"
 #include "src/board/SelectUnitView.h"
 #include "src/frame/IWindowHandler.h"
-#include "src/frame/ShopTab.h"
 
 namespace Core::Game::Boosters {
 
@@ -49,8 +48,7 @@ void BoosterController::SpawnBoosterButtons(Engine::Transform& parent) {
 void BoosterController::UseBooster(BoosterButton& button) {
     const Game::BoosterType type = button.BoosterType();
     if (_boosterDataHolder.GetAmountBoosters(type) <= 0) {
-        // Straight to the goods that ran out rather than the shop's tab chooser.
-        _windowHandler.ShowWindow(WindowSystem::WindowType::ShopWindow, {Shop::ShopTab::Boosters});
+        _windowHandler.ShowWindow(WindowSystem::WindowType::ShopWindow, {});
         return;
     }
     if (type == _currentBoosterType) {

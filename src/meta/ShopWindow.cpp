@@ -75,9 +75,8 @@ void ShopWindow::Show(const WindowSystem::OpenData& openData) {
     _onBalance = _gemDataHolder->UpdateGemBalance.Subscribe([this](int amount) { UpdateGemBalance(amount); });
     UpdateGemBalance(_gemDataHolder->AmountGems());
     HideContent();
+    // The shop always opens on its tab chooser.
     _currentTab = ShopTab::None;
-    if (!openData.empty())
-        if (const auto* tab = std::any_cast<ShopTab>(&openData.front())) OpenTab(*tab);
 }
 
 void ShopWindow::Hide() {

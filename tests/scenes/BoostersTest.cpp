@@ -102,7 +102,7 @@ TEST_F(BoostersTest, TheAtOnceBoostersSpendTheirLastOneAndThenAskForTheShop) {
             Core::WindowSystem::WindowType::ShopWindow);
         ASSERT_NE(shop, nullptr) << "the empty stock did not ask for the shop";
         EXPECT_TRUE(shop->IsOpen());
-        EXPECT_EQ(shop->CurrentTab(), Core::Shop::ShopTab::Boosters);
+        EXPECT_EQ(shop->CurrentTab(), Core::Shop::ShopTab::None) << "the shop opens on its tab chooser";
         if (type == BoosterType::Undo)
             TestSupport::Screenshot::CaptureToFile(road.host.Backend().ScreenSize(),
                                                    TestSupport::Screenshot::OutputPath("shop-over-board.png"));
