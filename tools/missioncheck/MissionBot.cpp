@@ -1,0 +1,82 @@
+#include "tools/missioncheck/MissionBot.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <optional>
+
+#include "engine/core/Random.h"
+#include "src/modes/GameMissionSetting.h"
+#include "tools/missioncheck/BotBoard.h"
+
+namespace Tools::MissionCheck {
+
+using Core::Game::GameSwipeDirection;
+using Core::Game::Mission::LimitationType;
+
+namespace {
+
+constexpr std::array<GameSwipeDirection, 4> Directions{GameSwipeDirection::Up, GameSwipeDirection::Down,
+                                                       GameSwipeDirection::Right, GameSwipeDirection::Left};
+
+struct Limits {
+    int steps = std::numeric_limits<int>::max();
+    int swipes = std::numeric_limits<int>::max();
+};
+
+Limits LimitsOf(const Core::Game::Mission::GameMissionSetting& mission) {
+    Limits limits;
+    for (const auto& limit : mission.LimitationsData) {
+        if (limit.Type == LimitationType::Steps) limits.steps = limit.TargetValue;
+        // The countdown runs out at the limit: the last swipe that counts comes before it.
+        if (limit.Type == LimitationType::Time)
+            limits.swipes = static_cast<int>(limit.TargetValue * MissionBot::SwipesPerSecond);
+    }
+    return limits;
+}
+
+// The best of the swipes that move something, judged by the best position one more swipe can reach from it.
+std::optional<GameSwipeDirection> Choose(BotBoard& board, const BotPosition& now) {
+    std::optional<GameSwipeDirection> best;
+    double bestValue = -std::numeric_limits<double>::infinity();
+    for (const GameSwipeDirection first : Directions) {
+        bool moved = false;
+        const BotPosition after = board.Play(now, first, false, moved);
+        if (!moved) continue;
+        double value = board.Judge(after);
+        if (!after.won && !after.full) {
+            for (const GameSwipeDirection second : Directions) {
+                bool movedAgain = false;
+                const BotPosition ahead = board.Play(after, second, false, movedAgain);
+                if (movedAgain) value = std::max(value, 0.5 * value + 0.5 * board.Judge(ahead));
+            }
+        }
+        if (value > bestValue) {
+            bestValue = value;
+            best = first;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+BotRun MissionBot::Play(std::shared_ptr<const Core::Game::Mission::GameMissionSetting> mission, std::uint32_t seed) {
+    Engine::Random::Seed(seed);
+    const Limits limits = LimitsOf(*mission);
+    BotBoard board(std::move(mission));
+    BotPosition position = board.Start();
+    while (true) {
+        if (position.swipes >= limits.swipes) return {false, position.swipes, "time"};
+        const std::optional<GameSwipeDirection> direction = Choose(board, position);
+        if (!direction) return {false, position.swipes, "no move"};
+        bool moved = false;
+        position = board.Play(position, *direction, true, moved);
+        if (position.full) return {false, position.swipes, "full board"};
+        // The goals hear the turn before the limits do: a win on the last allowed shift stands.
+        if (position.won) return {true, position.swipes, {}};
+        if (position.countShifts >= limits.steps) return {false, position.swipes, "steps"};
+    }
+}
+
+}  // namespace Tools::MissionCheck
