@@ -13,12 +13,15 @@
 
 #include "src/modes/GameMissionSetting.h"
 #include "src/modes/MissionSettingsHolder.h"
-#include "tools/missioncheck/MissionBot.h"
-#include "tools/missioncheck/MissionRules.h"
+#include "src/modes/MissionBot.h"
+#include "src/modes/MissionFaults.h"
 
 namespace Tools::MissionCheck {
 
 using Core::Game::Mission::GameMissionSetting;
+using Core::Game::Mission::Bot::BotSummary;
+using Core::Game::Mission::Bot::FindMissionFaults;
+using Core::Game::Mission::Bot::MissionBot;
 
 namespace {
 
@@ -122,31 +125,16 @@ public:
         std::snprintf(line, sizeof line, "%-28s %9s %11s  %s\n", "mission", "win rate", "mean steps", "lost by");
         _out << line;
         for (const Entry& entry : entries) {
-            int won = 0;
-            long long swipes = 0;
-            std::map<std::string, int> ends;
-            for (int seed = 1; seed <= seeds; ++seed) {
-                const BotRun run = MissionBot::Play(entry.setting, static_cast<std::uint32_t>(seed));
-                if (run.won) {
-                    ++won;
-                    swipes += run.swipes;
-                } else {
-                    ++ends[run.end];
-                }
-            }
-            std::string lost;
-            for (const auto& [end, count] : ends) lost += (lost.empty() ? "" : ", ") + end + " " + std::to_string(count);
-            const double rate = seeds > 0 ? 100.0 * won / seeds : 0.0;
-            if (won > 0)
+            const BotSummary summary = MissionBot::PlaySeeds(entry.setting, seeds);
+            const double rate = seeds > 0 ? 100.0 * summary.won / seeds : 0.0;
+            if (summary.won > 0)
                 std::snprintf(line, sizeof line, "%-28s %8.0f%% %11.1f  %s\n", entry.name.c_str(), rate,
-                              static_cast<double>(swipes) / won, lost.c_str());
+                              summary.MeanSwipes(), summary.Losses().c_str());
             else
                 std::snprintf(line, sizeof line, "%-28s %8.0f%% %11s  %s\n", entry.name.c_str(), rate, "-",
-                              lost.c_str());
+                              summary.Losses().c_str());
             _out << line;
-            if (won == 0)
-                Fault(entry.file, entry.name,
-                      "the bot won none of " + std::to_string(seeds) + " runs within its limits (" + lost + ")");
+            if (const std::string fault = summary.Fault(); !fault.empty()) Fault(entry.file, entry.name, fault);
         }
     }
 

@@ -9,7 +9,7 @@ namespace Core::Game {
 class GameUnitMap;
 }
 
-namespace Tools::MissionCheck {
+namespace Core::Game::Mission::Bot {
 
 // Where a run stands against its mission's tasks, read from the board after each turn the way the mission scene's
 // tasks read it: a build goal takes the units it counts off the board, a tile goal clears the tiles under merges.
@@ -35,4 +35,4 @@ private:
     std::vector<Core::Game::TileData> _tiles;
 };
 
-}  // namespace Tools::MissionCheck
+}  // namespace Core::Game::Mission::Bot

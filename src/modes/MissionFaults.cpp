@@ -1,11 +1,11 @@
-#include "tools/missioncheck/MissionRules.h"
+#include "src/modes/MissionFaults.h"
 
 #include <set>
 #include <utility>
 
 #include "src/modes/GameMissionSetting.h"
 
-namespace Tools::MissionCheck {
+namespace Core::Game::Mission::Bot {
 
 using Core::Game::Mission::GameMissionSetting;
 using Core::Game::Mission::TaskType;
@@ -60,4 +60,4 @@ std::vector<std::string> FindMissionFaults(const GameMissionSetting& mission) {
     return faults;
 }
 
-}  // namespace Tools::MissionCheck
+}  // namespace Core::Game::Mission::Bot

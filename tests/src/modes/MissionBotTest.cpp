@@ -1,4 +1,4 @@
-#include "tools/missioncheck/MissionBot.h"
+#include "src/modes/MissionBot.h"
 
 #include <memory>
 #include <string>
@@ -11,8 +11,8 @@
 namespace {
 
 using Core::Game::Mission::GameMissionSetting;
-using Tools::MissionCheck::BotRun;
-using Tools::MissionCheck::MissionBot;
+using Core::Game::Mission::Bot::BotRun;
+using Core::Game::Mission::Bot::MissionBot;
 
 // A 3 x 3 board whose two 2s on the bottom row merge at the first swipe along it, with a unit and tiles per case.
 std::shared_ptr<GameMissionSetting> Mission(const std::string& extraUnit, const std::string& tiles,

@@ -7,14 +7,14 @@
 #include "src/board/GameSwipeDirection.h"
 #include "src/board/GameUnitData.h"
 #include "src/board/GameUnitDataFactory.h"
-#include "tools/missioncheck/HeadlessUnitViews.h"
-#include "tools/missioncheck/MissionGoals.h"
+#include "src/modes/HeadlessUnitViews.h"
+#include "src/modes/MissionGoals.h"
 
 namespace Core::Game::Mission {
 class GameMissionSetting;
 }
 
-namespace Tools::MissionCheck {
+namespace Core::Game::Mission::Bot {
 
 // One moment of a mission run: the units in board order and what the turns so far have counted.
 struct BotPosition {
@@ -53,4 +53,4 @@ private:
     HeadlessUnitViews _views;
 };
 
-}  // namespace Tools::MissionCheck
+}  // namespace Core::Game::Mission::Bot

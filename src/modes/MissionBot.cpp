@@ -1,4 +1,4 @@
-#include "tools/missioncheck/MissionBot.h"
+#include "src/modes/MissionBot.h"
 
 #include <algorithm>
 #include <array>
@@ -7,9 +7,10 @@
 
 #include "engine/core/Random.h"
 #include "src/modes/GameMissionSetting.h"
-#include "tools/missioncheck/BotBoard.h"
+#include "src/modes/BotBoard.h"
+#include "src/modes/MissionFaults.h"
 
-namespace Tools::MissionCheck {
+namespace Core::Game::Mission::Bot {
 
 using Core::Game::GameSwipeDirection;
 using Core::Game::Mission::LimitationType;
@@ -79,4 +80,39 @@ BotRun MissionBot::Play(std::shared_ptr<const Core::Game::Mission::GameMissionSe
     }
 }
 
-}  // namespace Tools::MissionCheck
+BotSummary MissionBot::PlaySeeds(const std::shared_ptr<const Core::Game::Mission::GameMissionSetting>& mission,
+                                 int seeds) {
+    BotSummary summary;
+    for (int seed = 1; seed <= seeds; ++seed) {
+        const BotRun run = Play(mission, static_cast<std::uint32_t>(seed));
+        ++summary.runs;
+        if (run.won) {
+            ++summary.won;
+            summary.wonSwipes += run.swipes;
+        } else {
+            ++summary.ends[run.end];
+        }
+    }
+    return summary;
+}
+
+std::vector<std::string> MissionBot::Check(const std::shared_ptr<const Core::Game::Mission::GameMissionSetting>& mission,
+                                           int seeds) {
+    std::vector<std::string> faults = FindMissionFaults(*mission);
+    if (faults.empty())
+        if (std::string fault = PlaySeeds(mission, seeds).Fault(); !fault.empty()) faults.push_back(std::move(fault));
+    return faults;
+}
+
+std::string BotSummary::Losses() const {
+    std::string losses;
+    for (const auto& [end, count] : ends) losses += (losses.empty() ? "" : ", ") + end + " " + std::to_string(count);
+    return losses;
+}
+
+std::string BotSummary::Fault() const {
+    if (won > 0) return {};
+    return "the bot won none of " + std::to_string(runs) + " runs within its limits (" + Losses() + ")";
+}
+
+}  // namespace Core::Game::Mission::Bot

@@ -4,7 +4,7 @@
 
 #include "src/board/IUnitViewSide.h"
 
-namespace Tools::MissionCheck {
+namespace Core::Game::Mission::Bot {
 
 // A view side with no pictures: nothing slides, and the merges of a shift land together when the turn lets them,
 // as the game's views do once their slides end.
@@ -27,4 +27,4 @@ private:
     std::vector<Core::Game::Cell> _landing;
 };
 
-}  // namespace Tools::MissionCheck
+}  // namespace Core::Game::Mission::Bot

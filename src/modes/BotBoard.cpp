@@ -1,4 +1,4 @@
-#include "tools/missioncheck/BotBoard.h"
+#include "src/modes/BotBoard.h"
 
 #include <limits>
 
@@ -7,7 +7,7 @@
 #include "src/board/GameUtil.h"
 #include "src/modes/GameMissionSetting.h"
 
-namespace Tools::MissionCheck {
+namespace Core::Game::Mission::Bot {
 
 using Core::Game::Cell;
 using Core::Game::GameController;
@@ -91,4 +91,4 @@ double BotBoard::Judge(const BotPosition& position) {
     return -10.0 * distance + 1.0 * empty + 0.5 * pairs;
 }
 
-}  // namespace Tools::MissionCheck
+}  // namespace Core::Game::Mission::Bot

@@ -1,11 +1,11 @@
-#include "tools/missioncheck/MissionGoals.h"
+#include "src/modes/MissionGoals.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "src/board/GameUnitMap.h"
 
-namespace Tools::MissionCheck {
+namespace Core::Game::Mission::Bot {
 
 using Core::Game::Cell;
 using Core::Game::GameUnitAttribute;
@@ -118,4 +118,4 @@ double MissionGoals::Distance(const GameUnitMap& map, int totalScore, int multip
     return distance;
 }
 
-}  // namespace Tools::MissionCheck
+}  // namespace Core::Game::Mission::Bot
