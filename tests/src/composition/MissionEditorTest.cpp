@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/backend/sdl/SdlImages.h"
+#include "engine/core/Color.h"
+#include "engine/render/Texture.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Toggle.h"
 #include "engine/scene/GameObject.h"
@@ -21,6 +23,7 @@
 #include "src/modes/GridSetter.h"
 #include "src/modes/LoaderMissionsData.h"
 #include "src/modes/MissionEditorControls.h"
+#include "support/Screenshot.h"
 #include "support/TestHost.h"
 #include "support/TouchInjector.h"
 
@@ -112,6 +115,13 @@ TEST_F(MissionEditorTest, OneSaveGivesTheValuesToEverySelectedCellAtItsOwnPlace)
     Tap(CellAt({1, 2}));
     Popup().fields().scoreInputField->SetText("16");
     TapPopup("Panel/Balloon/Box");
+    // The popup over the grid; the ticked balloon box is green.
+    const auto shot = TestSupport::Screenshot::CaptureToFile(_host.Backend().ScreenSize(),
+                                                             TestSupport::Screenshot::OutputPath("mission-editor.png"));
+    const auto box = TestSupport::TouchInjector::ScreenPointOf(
+        LayoutAsset::Element(Popup().gameObject(), "Panel/Balloon/Box"));
+    const Engine::Color ticked = TestSupport::Screenshot::PixelAt(*shot, box);
+    EXPECT_GT(ticked.g, ticked.r + 0.1f);
     TapPopup("Panel/SaveButton");
 
     for (const Cell cell : {Cell{0, 1}, Cell{2, 3}, Cell{1, 2}}) {
