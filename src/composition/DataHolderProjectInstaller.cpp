@@ -4,23 +4,22 @@
 #include "src/board/BoosterDataHolder.h"
 #include "src/collections/CollectionDataHolder.h"
 #include "src/meta/GemDataHolder.h"
+#include "src/modes/MissionDataHolder.h"
+#include "src/modes/MissionSettingsHolder.h"
 
 namespace DI {
 namespace {
 
-using Core::CollectionSystem::CollectionConfigHolder;
-using Core::CollectionSystem::CollectionDataHolder;
-using Core::CollectionSystem::CollectionSaveData;
-
-// The collections holder also takes the collection assets, so it is bound here rather than through Bind; the
-// binding is the same: under its class and its record's holder, made and loaded when the container is built.
-void BindCollections(Engine::DiContainer& container) {
-    container.Bind<CollectionDataHolder, Core::Data::DataHolder<CollectionSaveData>>()
-        .To<CollectionDataHolder>()
+// A holder that also takes an authored asset (the collections, the ordered mission list), bound by the asset
+// installer; the binding is the same as Bind's: under its class and its record's holder, made and loaded when the
+// container is built.
+template <typename THolder, typename TData, typename TAsset>
+void BindWithAsset(Engine::DiContainer& container) {
+    container.Bind<THolder, Core::Data::DataHolder<TData>>()
+        .template To<THolder>()
         .FromMethod([](Engine::DiContainer& c) {
-            auto holder = std::make_shared<CollectionDataHolder>(c.Resolve<CollectionConfigHolder>(),
-                                                                 c.Resolve<Core::Data::ILocalDataProvider>(),
-                                                                 c.Resolve<Core::Data::RegistryHolder>());
+            auto holder = std::make_shared<THolder>(c.Resolve<TAsset>(), c.Resolve<Core::Data::ILocalDataProvider>(),
+                                                    c.Resolve<Core::Data::RegistryHolder>());
             holder->EnsureLoaded();
             return holder;
         })
@@ -30,10 +29,13 @@ void BindCollections(Engine::DiContainer& container) {
 
 }  // namespace
 
-// The achievements and missions holders come before the boosters with their issues.
+// The achievements holder comes first, before the missions, with its issue.
 void DataHolderProjectInstaller::BindAll(Engine::DiContainer& container) {
+    BindWithAsset<Core::Game::Mission::MissionDataHolder, Core::Game::Mission::MissionsProgressSaveData,
+                  Core::Game::Mission::MissionSettingsHolder>(container);
     Bind<Core::Game::Boosters::BoosterDataHolder, Core::Game::Boosters::BoosterListSaveData>(container);
-    BindCollections(container);
+    BindWithAsset<Core::CollectionSystem::CollectionDataHolder, Core::CollectionSystem::CollectionSaveData,
+                  Core::CollectionSystem::CollectionConfigHolder>(container);
     Bind<Core::Gem::GemDataHolder, Core::Gem::GemSaveData>(container);
     Bind<Core::AdsSystem::AdvertisementDataHolder, Core::AdsSystem::AdvertisementSaveData>(container);
 }

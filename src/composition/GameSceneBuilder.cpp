@@ -33,6 +33,7 @@
 #include "src/composition/GameUiInstaller.h"
 #include "src/composition/InjectHook.h"
 #include "src/composition/MissionGameInstaller.h"
+#include "src/composition/MissionTutorialTemplates.h"
 #include "src/composition/SceneObjects.h"
 #include "src/composition/SharedInstaller.h"
 #include "src/frame/AudioSystem.h"
@@ -174,6 +175,8 @@ void GameSceneBuilder::Build(Engine::Scene& scene) {
 void GameSceneBuilder::BuildMission(Engine::Scene& scene) {
     DI::CoreGameInstaller::Fields core = CreateBoard(scene);
     StartMusic(*core._audioSystem, Audio::Theme::MissionGameBackgroundTheme);
+    scene.AddInstaller<DI::SharedInstaller>(
+        Views::ViewPoolConfig::Load("MissionViewPoolConfig", &MissionTutorialTemplates::PooledView));
     SceneObjects::Layout layout = SceneObjects::CreateLayout(scene, Const::MissionScene);
     AddBoosters(core, *layout.root);
     scene.AddInstaller<DI::CoreGameInstaller>(std::move(core));

@@ -10,6 +10,7 @@
 #include "engine/render/RectTransform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "src/composition/InjectHook.h"
 #include "src/frame/ApplicationSettingManager.h"
 #include "src/frame/AudioClipCache.h"
@@ -21,11 +22,27 @@
 #include "src/meta/NoInternetWindow.h"
 #include "src/meta/SettingWindow.h"
 #include "src/modes/CompleteWindow.h"
+#include "src/modes/MissionButton.h"
+#include "src/modes/MissionCompleteWindow.h"
+#include "src/modes/MissionFailWindow.h"
+#include "src/modes/MissionsPanelWindow.h"
 
 namespace Core {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// The missions list's button, from its authored layout.
+std::shared_ptr<const Engine::Template> MissionButtonTemplate() {
+    const LayoutAsset asset("Windows/MissionButton.json", "mission button");
+    auto json = asset.Read();
+    asset.Check(json);
+    const std::string name = json["name"].get<std::string>();
+    return std::make_shared<Engine::Template>(name, [json = std::move(json), asset](Engine::GameObject& root) {
+        asset.Build(json, root);
+        root.AddComponent<Game::Mission::MissionButton>();
+    });
+}
 
 WindowSystem::WindowTemplates GameWindowClasses() {
     WindowSystem::WindowTemplates templates;
@@ -37,6 +54,19 @@ WindowSystem::WindowTemplates GameWindowClasses() {
     });
     templates.RegisterClass("CompleteWindow", [](Engine::GameObject& root) -> WindowSystem::BaseWindow& {
         return root.AddComponent<Game::UI::CompleteWindow>();
+    });
+    templates.RegisterClass(
+        "MissionsPanelWindow",
+        [buttonTemplate = MissionButtonTemplate()](Engine::GameObject& root) -> WindowSystem::BaseWindow& {
+            auto& window = root.AddComponent<Game::Mission::MissionsPanelWindow>();
+            window.SetEditorFields(buttonTemplate);
+            return window;
+        });
+    templates.RegisterClass("MissionCompleteWindow", [](Engine::GameObject& root) -> WindowSystem::BaseWindow& {
+        return root.AddComponent<Game::Mission::MissionCompleteWindow>();
+    });
+    templates.RegisterClass("MissionFailWindow", [](Engine::GameObject& root) -> WindowSystem::BaseWindow& {
+        return root.AddComponent<Game::Mission::MissionFailWindow>();
     });
     return templates;
 }

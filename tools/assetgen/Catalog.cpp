@@ -7,6 +7,7 @@ std::vector<AssetJob> BuildCatalog() {
     AddUnitSprites(jobs);
     AddBoardSprites(jobs);
     AddInterfaceSprites(jobs);
+    AddMissionSprites(jobs);
     AddSounds(jobs);
     AddMusic(jobs);
     return jobs;

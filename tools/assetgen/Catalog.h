@@ -14,6 +14,7 @@ void AddBoardSprites(std::vector<AssetJob>& jobs);
 void AddInterfaceSprites(std::vector<AssetJob>& jobs);
 void AddIconSprites(std::vector<AssetJob>& jobs);
 void AddMenuSprites(std::vector<AssetJob>& jobs);
+void AddMissionSprites(std::vector<AssetJob>& jobs);
 void AddSounds(std::vector<AssetJob>& jobs);
 void AddMusic(std::vector<AssetJob>& jobs);
 
