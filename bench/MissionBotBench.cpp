@@ -61,5 +61,6 @@ BENCHMARK(BM_BoardTurn);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return Bench::RunWithRatios(argc, argv, {{"bot run of mission 20 / one board turn", "BM_BotMission/20", "BM_BoardTurn"}});
+    return Bench::RunWithRatios(argc, argv,
+                                {{"bot run of mission 20 / one board turn", "BM_BotMission/20", "BM_BoardTurn"}});
 }

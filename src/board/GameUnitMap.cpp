@@ -8,8 +8,8 @@
 #include "engine/core/Random.h"
 #include "src/board/GameSettingHolder.h"
 #include "src/board/GameUnitDataFactory.h"
-#include "src/board/IUnitViewSide.h"
 #include "src/board/GameUtil.h"
+#include "src/board/IUnitViewSide.h"
 
 namespace Core::Game {
 
@@ -26,15 +26,12 @@ bool HasAny(const GameUnitData& unit, GameUnitAttribute flags) {
 
 GameUnitMap::GameUnitMap(GameSettingHolder& gameSettingHolder, const GameUnitDataFactory& gameUnitDataFactory,
                          IUnitViewSide& unitViewSide)
-    : _gameSettingHolder(gameSettingHolder),
-      _gameUnitDataFactory(gameUnitDataFactory),
-      _unitViewSide(unitViewSide) {
+    : _gameSettingHolder(gameSettingHolder), _gameUnitDataFactory(gameUnitDataFactory), _unitViewSide(unitViewSide) {
     const GameConfig& config = _gameSettingHolder.Config();
     _width = config.Width;
     _height = config.Height;
     _unitMaxScore = config.UnitMaxScore;
-    _multipleViewSubscription =
-        _unitViewSide.MultipleView.Subscribe([this](Cell cell) { CheckCleanable(cell); });
+    _multipleViewSubscription = _unitViewSide.MultipleView.Subscribe([this](Cell cell) { CheckCleanable(cell); });
 }
 
 GameUnitMap::~GameUnitMap() {

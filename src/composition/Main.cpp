@@ -117,8 +117,7 @@ int main(int argc, char** argv) {
     }
     if (auto text = flags.Get("--mission-editor")) {
         options.missionEditor = Engine::CommandLine::ParseCount(*text);
-        if (!options.missionEditor)
-            return Fail("--mission-editor needs a mission number, not '" + *text + "'");
+        if (!options.missionEditor) return Fail("--mission-editor needs a mission number, not '" + *text + "'");
     }
     if (auto folder = flags.Get("--data-dir")) {
         if (folder->empty()) return Fail("--data-dir needs a folder");

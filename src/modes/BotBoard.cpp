@@ -38,8 +38,7 @@ BotPosition BotBoard::Start() {
     return position;
 }
 
-BotPosition BotBoard::Play(const BotPosition& from, Core::Game::GameSwipeDirection direction, bool spawn,
-                           bool& moved) {
+BotPosition BotBoard::Play(const BotPosition& from, Core::Game::GameSwipeDirection direction, bool spawn, bool& moved) {
     BotPosition next = from;
     GameUnitMap map(_holder, _factory, _views);
     for (const GameUnitData& unit : from.units) map.Add(unit);
@@ -62,7 +61,8 @@ BotPosition BotBoard::Play(const BotPosition& from, Core::Game::GameSwipeDirecti
     }
     const std::int64_t delta = std::int64_t{map.GetTotalScore()} - map.PrevMapScore;
     if (delta != 0)
-        next.totalScore = Core::Game::GameUtil::ClampScore(next.totalScore + GameController::ScoreGain(delta, next.comboMerge));
+        next.totalScore =
+            Core::Game::GameUtil::ClampScore(next.totalScore + GameController::ScoreGain(delta, next.comboMerge));
     next.goals.OnStep(map, next.totalScore);
     next.won = next.goals.AllFinished();
     next.units = UnitsOf(map);

@@ -18,7 +18,8 @@ namespace Core::Game::Mission {
 // steps through them in order (the unit values of a board); without one the buttons count by one.
 class EditorNumberField final : public Engine::Component {
 public:
-    void SetEditorFields(Engine::Text* label, Engine::Button* minus, Engine::Button* plus, std::vector<int> ladder = {});
+    void SetEditorFields(Engine::Text* label, Engine::Button* minus, Engine::Button* plus,
+                         std::vector<int> ladder = {});
 
     const std::string& text() const { return _text; }
     void SetText(std::string text);

@@ -63,7 +63,8 @@ void GameDataSettingPopup::OnSave() {
     Follow(_gameUnitData, GameUnitAttribute::IsChained, _fields.chainedToggle);
     Follow(_gameUnitData, GameUnitAttribute::IsStuck, _fields.stuckToggle);
     Follow(_gameUnitData, GameUnitAttribute::IsCleanable, _fields.cleanableToggle);
-    if (_fields.stageCleanInputField && _fields.stageCleanInputField->TryParse(parsed)) _gameUnitData.StageClean = parsed;
+    if (_fields.stageCleanInputField && _fields.stageCleanInputField->TryParse(parsed))
+        _gameUnitData.StageClean = parsed;
     if (IsOn(_fields.cleanableTileToggle))
         _tileData.AddAttribute(TileAttribute::Cleanable);
     else

@@ -76,10 +76,10 @@ void GridCell::UnSelected() {
 
 void GridCell::OpenPopup() {
     if (!_popup) return;
-    _popup->Show(_gameUnitData, _tileData, [alive = Engine::WeakRef<GridCell>(this)](const GameUnitData& unit,
-                                                                                   const TileData& tile) {
-        if (alive) alive->UpdateData(unit, tile);
-    });
+    _popup->Show(_gameUnitData, _tileData,
+                 [alive = Engine::WeakRef<GridCell>(this)](const GameUnitData& unit, const TileData& tile) {
+                     if (alive) alive->UpdateData(unit, tile);
+                 });
 }
 
 }  // namespace Core::Game::Mission

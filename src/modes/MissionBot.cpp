@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "engine/core/Random.h"
-#include "src/modes/GameMissionSetting.h"
 #include "src/modes/BotBoard.h"
+#include "src/modes/GameMissionSetting.h"
 #include "src/modes/MissionFaults.h"
 
 namespace Core::Game::Mission::Bot {
@@ -96,8 +96,8 @@ BotSummary MissionBot::PlaySeeds(const std::shared_ptr<const Core::Game::Mission
     return summary;
 }
 
-std::vector<std::string> MissionBot::Check(const std::shared_ptr<const Core::Game::Mission::GameMissionSetting>& mission,
-                                           int seeds) {
+std::vector<std::string> MissionBot::Check(
+    const std::shared_ptr<const Core::Game::Mission::GameMissionSetting>& mission, int seeds) {
     std::vector<std::string> faults = FindMissionFaults(*mission);
     if (faults.empty())
         if (std::string fault = PlaySeeds(mission, seeds).Fault(); !fault.empty()) faults.push_back(std::move(fault));

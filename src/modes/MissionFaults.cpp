@@ -53,9 +53,9 @@ std::vector<std::string> FindMissionFaults(const GameMissionSetting& mission) {
         if (task.type == TaskType::Build && task.amount < 1)
             faults.push_back("build amount " + std::to_string(task.amount) + " (below 1)");
         if (task.type == TaskType::Build && task.targetValue >= 1 && !CanBuild(config, task.targetValue))
-            faults.push_back("build target " + std::to_string(task.targetValue) + " cannot be reached below the maximum " +
-                             std::to_string(config.UnitMaxScore) + " by merges of x" +
-                             std::to_string(config.MultipleCoefficient));
+            faults.push_back("build target " + std::to_string(task.targetValue) +
+                             " cannot be reached below the maximum " + std::to_string(config.UnitMaxScore) +
+                             " by merges of x" + std::to_string(config.MultipleCoefficient));
     }
     return faults;
 }

@@ -12,9 +12,9 @@
 #include <nlohmann/json.hpp>
 
 #include "src/modes/GameMissionSetting.h"
-#include "src/modes/MissionSettingsHolder.h"
 #include "src/modes/MissionBot.h"
 #include "src/modes/MissionFaults.h"
+#include "src/modes/MissionSettingsHolder.h"
 
 namespace Tools::MissionCheck {
 

@@ -10,8 +10,8 @@
 
 #include "engine/backend/sdl/SdlImages.h"
 #include "engine/core/Color.h"
-#include "engine/render/Texture.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Toggle.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -46,7 +46,8 @@ protected:
         Engine::SdlImages::InstallGraphics();
         const auto missions = _host.DataDir() / "assets" / "Missions";
         std::filesystem::create_directories(missions);
-        for (const auto& file : std::filesystem::directory_iterator(Engine::Resources::PathOf("Missions/MissionList").parent_path()))
+        for (const auto& file :
+             std::filesystem::directory_iterator(Engine::Resources::PathOf("Missions/MissionList").parent_path()))
             std::filesystem::copy_file(file.path(), missions / file.path().filename());
         Engine::Resources::SetExtraFolder(_host.DataDir() / "assets");
         MissionEditorSceneBuilder::SetMissionNumber(number);
@@ -118,8 +119,8 @@ TEST_F(MissionEditorTest, OneSaveGivesTheValuesToEverySelectedCellAtItsOwnPlace)
     // The popup over the grid; the ticked balloon box is green.
     const auto shot = TestSupport::Screenshot::CaptureToFile(_host.Backend().ScreenSize(),
                                                              TestSupport::Screenshot::OutputPath("mission-editor.png"));
-    const auto box = TestSupport::TouchInjector::ScreenPointOf(
-        LayoutAsset::Element(Popup().gameObject(), "Panel/Balloon/Box"));
+    const auto box =
+        TestSupport::TouchInjector::ScreenPointOf(LayoutAsset::Element(Popup().gameObject(), "Panel/Balloon/Box"));
     const Engine::Color ticked = TestSupport::Screenshot::PixelAt(*shot, box);
     EXPECT_GT(ticked.g, ticked.r + 0.1f);
     TapPopup("Panel/SaveButton");
@@ -185,7 +186,7 @@ TEST(LoaderMissionsData, FindsAMissionByItsAssetName) {
         const char* name;
         int number;
         bool found;
-    } cases[] = {{"Mission12", 12, true}, {"Mission012", 12, true}, {"Mission1", 12, false}, {"Mission", 0, false},
+    } cases[] = {{"Mission12", 12, true},   {"Mission012", 12, true},  {"Mission1", 12, false}, {"Mission", 0, false},
                  {"Missions12", 12, false}, {"Mission12a", 12, false}, {"Mission-1", -1, false}};
     for (const auto& test : cases)
         EXPECT_EQ(LoaderMissionsData::IsAssetOf(test.name, test.number), test.found) << test.name;

@@ -26,7 +26,8 @@ Json SoundMission(const std::string& guid = "11111111-2222-4333-8444-55555555555
                          { "Score": 2, "X": 1, "Y": 0, "StageClean": 0, "attributes": 0 } ],
         "CustomTiles": [], "excludeBoosters": []
       },
-      "Guid": ")" + guid + R"(",
+      "Guid": ")" + guid +
+                       R"(",
       "Tasks": [ { "type": 1, "targetValue": 4, "amount": 1 } ],
       "LimitationsData": [ { "Type": 2, "TargetValue": 10 } ],
       "gemReward": [1, 2, 3],
@@ -93,8 +94,7 @@ TEST_F(MissionCheckTest, EachBrokenDefinitionFailsForItsOwnReasonNamingFileMissi
     const Broken cases[] = {
         {"NoLimit", [](Json& m) { m["LimitationsData"] = Json::array(); }, "no limitation"},
         {"ZeroLimit", [](Json& m) { m["LimitationsData"][0]["TargetValue"] = 0; }, "Steps limit of 0 (below 1)"},
-        {"TwoStepLimits", [](Json& m) { m["LimitationsData"].push_back(m["LimitationsData"][0]); },
-         "two Steps limits"},
+        {"TwoStepLimits", [](Json& m) { m["LimitationsData"].push_back(m["LimitationsData"][0]); }, "two Steps limits"},
         {"UnknownTask", [](Json& m) { m["Tasks"][0]["type"] = 9; }, "unknown task type 9"},
         {"UnknownLimit", [](Json& m) { m["LimitationsData"][0]["Type"] = 0; }, "unknown limitation type 0"},
         {"UnitOffBoard", [](Json& m) { m["GameConfig"]["CustomSpawn"][1]["X"] = 3; }, "preset unit at (3, 0)"},
@@ -117,8 +117,7 @@ TEST_F(MissionCheckTest, EachBrokenDefinitionFailsForItsOwnReasonNamingFileMissi
              m["LimitationsData"][0]["TargetValue"] = 3;
          },
          "the bot won none of 4 runs within its limits (steps 4)"},
-        {"OutOfTime",
-         [](Json& m) { m["LimitationsData"][0] = Json::parse(R"({ "Type": 1, "TargetValue": 1 })"); },
+        {"OutOfTime", [](Json& m) { m["LimitationsData"][0] = Json::parse(R"({ "Type": 1, "TargetValue": 1 })"); },
          nullptr},
     };
     for (const Broken& broken : cases) {
@@ -132,8 +131,8 @@ TEST_F(MissionCheckTest, EachBrokenDefinitionFailsForItsOwnReasonNamingFileMissi
             continue;
         }
         EXPECT_FALSE(passed) << broken.name;
-        EXPECT_THAT(_err.str(), ::testing::HasSubstr(file.string() + ": mission 1 (" + broken.name + "): " +
-                                                     broken.rule))
+        EXPECT_THAT(_err.str(),
+                    ::testing::HasSubstr(file.string() + ": mission 1 (" + broken.name + "): " + broken.rule))
             << broken.name;
     }
 }
@@ -144,8 +143,8 @@ TEST_F(MissionCheckTest, TwoMissionsWithOneGuidAndAnUnreadableFileAreNamed) {
     std::ofstream(_root / "Missions" / "Torn.json") << "{ \"GameConfig\": ";
     EXPECT_FALSE(Run(List({"First", "Second", "Torn"})));
     EXPECT_THAT(_err.str(), ::testing::HasSubstr(second.string()));
-    EXPECT_THAT(_err.str(), ::testing::HasSubstr("has the Guid 11111111-2222-4333-8444-555555555555 of mission " +
-                                                 first.string()));
+    EXPECT_THAT(_err.str(),
+                ::testing::HasSubstr("has the Guid 11111111-2222-4333-8444-555555555555 of mission " + first.string()));
     EXPECT_THAT(_err.str(), ::testing::HasSubstr("Torn.json: mission 3 (Torn): cannot be read"));
 }
 
