@@ -50,6 +50,7 @@ BotPosition BotBoard::Play(const BotPosition& from, Core::Game::GameSwipeDirecti
     if (!map.CanShift()) {
         next.full = true;
         next.units = UnitsOf(map);
+        next.value = Judge(next, map);
         return next;
     }
     _views.Land();
@@ -66,14 +67,13 @@ BotPosition BotBoard::Play(const BotPosition& from, Core::Game::GameSwipeDirecti
     next.goals.OnStep(map, next.totalScore);
     next.won = next.goals.AllFinished();
     next.units = UnitsOf(map);
+    next.value = Judge(next, map);
     return next;
 }
 
-double BotBoard::Judge(const BotPosition& position) {
+double BotBoard::Judge(const BotPosition& position, const GameUnitMap& map) const {
     if (position.won) return 1e9 - position.swipes;
     if (position.full) return -1e9;
-    GameUnitMap map(_holder, _factory, _views);
-    for (const GameUnitData& unit : position.units) map.Add(unit);
     const auto& config = _mission->GameConfig;
     int empty = 0;
     int pairs = 0;

@@ -10,6 +10,9 @@
 #include "src/modes/HeadlessUnitViews.h"
 #include "src/modes/MissionGoals.h"
 
+namespace Core::Game {
+class GameUnitMap;
+}
 namespace Core::Game::Mission {
 class GameMissionSetting;
 }
@@ -26,6 +29,8 @@ struct BotPosition {
     MissionGoals goals;
     bool full = false;
     bool won = false;
+    // How good the position looks to the bot; higher is better.
+    double value = 0;
 };
 
 // Plays turns of one mission on the game's own board model: the shift, the merges and the cleaning of its
@@ -41,12 +46,12 @@ public:
     // One swipe. Without spawn the turn places no new unit, which the search uses to look ahead without guessing.
     // moved tells whether anything shifted.
     BotPosition Play(const BotPosition& from, Core::Game::GameSwipeDirection direction, bool spawn, bool& moved);
-    // Higher is better for the player.
-    double Judge(const BotPosition& position);
 
     const Core::Game::Mission::GameMissionSetting& Mission() const { return *_mission; }
 
 private:
+    double Judge(const BotPosition& position, const Core::Game::GameUnitMap& map) const;
+
     std::shared_ptr<const Core::Game::Mission::GameMissionSetting> _mission;
     Core::Game::GameSettingHolder _holder;
     Core::Game::GameUnitDataFactory _factory;

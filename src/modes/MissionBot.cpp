@@ -44,12 +44,12 @@ std::optional<GameSwipeDirection> Choose(BotBoard& board, const BotPosition& now
         bool moved = false;
         const BotPosition after = board.Play(now, first, false, moved);
         if (!moved) continue;
-        double value = board.Judge(after);
+        double value = after.value;
         if (!after.won && !after.full) {
             for (const GameSwipeDirection second : Directions) {
                 bool movedAgain = false;
                 const BotPosition ahead = board.Play(after, second, false, movedAgain);
-                if (movedAgain) value = std::max(value, 0.5 * value + 0.5 * board.Judge(ahead));
+                if (movedAgain) value = std::max(value, 0.5 * value + 0.5 * ahead.value);
             }
         }
         if (value > bestValue) {
