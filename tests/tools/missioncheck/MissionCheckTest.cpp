@@ -1,5 +1,6 @@
 #include "tools/missioncheck/MissionCheck.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -82,6 +83,10 @@ TEST_F(MissionCheckTest, ASoundMissionPassesAloneAndInAList) {
     EXPECT_TRUE(Run(List({"Good"}))) << _err.str();
     EXPECT_THAT(_out.str(), ::testing::HasSubstr("mission 1 (Good)"));
     EXPECT_THAT(_out.str(), ::testing::HasSubstr("100%"));
+    // One second at two swipes a second still leaves the one swipe this mission needs.
+    Json timed = SoundMission();
+    timed["LimitationsData"][0] = Json::parse(R"({ "Type": 1, "TargetValue": 1 })");
+    EXPECT_TRUE(Run(Write("Timed", timed))) << _err.str();
 }
 
 struct Broken {
@@ -117,23 +122,18 @@ TEST_F(MissionCheckTest, EachBrokenDefinitionFailsForItsOwnReasonNamingFileMissi
              m["LimitationsData"][0]["TargetValue"] = 3;
          },
          "the bot won none of 4 runs within its limits (steps 4)"},
-        {"OutOfTime", [](Json& m) { m["LimitationsData"][0] = Json::parse(R"({ "Type": 1, "TargetValue": 1 })"); },
-         nullptr},
     };
     for (const Broken& broken : cases) {
         Json mission = SoundMission();
         broken.change(mission);
         const auto file = Write(broken.name, mission);
-        const bool passed = Run(List({broken.name}));
-        if (!broken.rule) {
-            // One second at two swipes a second still leaves the one swipe this mission needs.
-            EXPECT_TRUE(passed) << broken.name << ": " << _err.str();
-            continue;
-        }
-        EXPECT_FALSE(passed) << broken.name;
+        EXPECT_FALSE(Run(List({broken.name}))) << broken.name;
         EXPECT_THAT(_err.str(),
                     ::testing::HasSubstr(file.string() + ": mission 1 (" + broken.name + "): " + broken.rule))
             << broken.name;
+        // Its own reason only: one fault, and a faulty mission is not played.
+        const std::string faults = _err.str();
+        EXPECT_EQ(std::count(faults.begin(), faults.end(), '\n'), 1) << broken.name << ": " << faults;
     }
 }
 
