@@ -86,8 +86,8 @@ protected:
 };
 
 TEST_F(MissionEditorTest, AnEditedCellIsWrittenBackAndEveryOtherFieldStays) {
-    Open(10);
-    const Json before = Json::parse(ReadText(File(10)));
+    Open(11);
+    const Json before = Json::parse(ReadText(File(11)));
     ASSERT_EQ(Loader().gameConfig.Width, 4);
 
     Tap(CellAt({2, 0}));
@@ -105,11 +105,11 @@ TEST_F(MissionEditorTest, AnEditedCellIsWrittenBackAndEveryOtherFieldStays) {
     auto at = units.begin();
     while (at != units.end() && (*at)["X"].get<int>() <= 1) ++at;
     units.insert(at, Json::parse(R"({ "Score": 8, "X": 2, "Y": 0, "StageClean": 0, "attributes": 4 })"));
-    EXPECT_EQ(Json::parse(ReadText(File(10))), expected);
+    EXPECT_EQ(Json::parse(ReadText(File(11))), expected);
 }
 
 TEST_F(MissionEditorTest, OneSaveGivesTheValuesToEverySelectedCellAtItsOwnPlace) {
-    Open(3);
+    Open(11);
     Select(CellAt({0, 1}));
     Select(CellAt({2, 3}));
     EXPECT_EQ(GridCell::SelectedCells.size(), 2u);
@@ -136,13 +136,13 @@ TEST_F(MissionEditorTest, OneSaveGivesTheValuesToEverySelectedCellAtItsOwnPlace)
 }
 
 TEST_F(MissionEditorTest, WhatTheGridWritesIntoTheMission) {
-    Open(3);
+    Open(8);
     // Not a number: the score stays; only the cleanable mark on a cell of 0 makes it a unit worth writing.
-    Tap(CellAt({3, 0}));
+    Tap(CellAt({2, 0}));
     Popup().fields().scoreInputField->SetText("many");
     TapPopup("Panel/Cleanable/Box");
     TapPopup("Panel/SaveButton");
-    EXPECT_EQ(CellAt({3, 0}).Unit().Score, 0);
+    EXPECT_EQ(CellAt({2, 0}).Unit().Score, 0);
     // A special unit below 1 is a unit too, and a cleanable tile is written with its stage.
     Tap(CellAt({1, 0}));
     Popup().fields().scoreInputField->SetText("-1");
@@ -154,27 +154,27 @@ TEST_F(MissionEditorTest, WhatTheGridWritesIntoTheMission) {
     std::vector<std::string> units;
     for (const auto& unit : Loader().gameConfig.CustomSpawn)
         units.push_back(std::to_string(unit.Score) + "@" + std::to_string(unit.X) + "," + std::to_string(unit.Y));
-    EXPECT_THAT(units, ::testing::ElementsAre("2@0,0", "-1@1,0", "2@1,1", "0@3,0", "4@3,3"));
+    EXPECT_THAT(units, ::testing::ElementsAre("2@0,0", "-1@1,0", "0@2,0", "2@2,2"));
     ASSERT_EQ(Loader().gameConfig.CustomTiles.size(), 1u);
     EXPECT_EQ(Loader().gameConfig.CustomTiles[0], (TileData{TileAttribute::Cleanable, 1, 0, 2}));
 }
 
 TEST_F(MissionEditorTest, AMissionTheCheckRefusesIsNotWritten) {
-    Open(5);
-    const std::string before = ReadText(File(5));
+    Open(11);
+    const std::string before = ReadText(File(11));
     Loader().taskLimitationData.clear();
     EXPECT_FALSE(Controls().Write());
     EXPECT_EQ(Controls().status(), "Not written: no limitation");
-    // A mission the bot never wins is refused as well: one shift to build two 16s.
+    // A mission the bot never wins is refused as well: one shift to mend three tiles.
     Loader().taskLimitationData = {TaskLimitationData(LimitationType::Steps, 1)};
     EXPECT_FALSE(Controls().Write());
     EXPECT_THAT(Controls().status(), ::testing::HasSubstr("the bot won none of 20 runs"));
-    EXPECT_EQ(ReadText(File(5)), before);
+    EXPECT_EQ(ReadText(File(11)), before);
 }
 
 TEST_F(MissionEditorTest, ANumberOutsideTheListLeavesAnEmptyGrid) {
-    Open(3);
-    Loader().missionNumber = 41;
+    Open(8);
+    Loader().missionNumber = 99;
     Loader().LoadMission();
     EXPECT_EQ(LayoutAsset::Element(*_frame, "Grid").GetComponent<GridSetter>()->cells().Count(), 0u);
     EXPECT_EQ(Loader().gameConfig.Width, 0);

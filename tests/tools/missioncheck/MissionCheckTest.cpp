@@ -74,7 +74,7 @@ TEST_F(MissionCheckTest, TheAuthoredMissionsAreSoundAndEachIsWonOnSomeSeed) {
         << _err.str() << _out.str();
     EXPECT_EQ(_err.str(), "");
     EXPECT_THAT(_out.str(), ::testing::HasSubstr("2 swipes per second"));
-    EXPECT_THAT(_out.str(), ::testing::HasSubstr("mission 40 "));
+    EXPECT_THAT(_out.str(), ::testing::HasSubstr("mission 41 "));
 }
 
 TEST_F(MissionCheckTest, ASoundMissionPassesAloneAndInAList) {
