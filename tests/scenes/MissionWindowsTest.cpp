@@ -41,7 +41,8 @@ protected:
     void Win(int stars) {
         const int previous = mission.Progress().GetMissionDataByGuid(mission.Mission(1)->Guid).stars;
         mission.Progress().SaveFinishMission(*mission.Mission(1), stars);
-        mission.Windows().ShowWindow(WindowType::MissionCompleteWindow, {std::any(std::pair<int, int>(previous, stars))});
+        mission.Windows().ShowWindow(WindowType::MissionCompleteWindow,
+                                     {std::any(std::pair<int, int>(previous, stars))});
     }
     MissionCompleteWindow& Complete() {
         auto* window = mission.Windows().GetWindow<MissionCompleteWindow>(WindowType::MissionCompleteWindow);
@@ -54,9 +55,7 @@ protected:
         return *window;
     }
     bool Shown(const std::string& path) { return mission.road.Element(path).activeInHierarchy(); }
-    std::string Text(const std::string& path) {
-        return mission.road.Element(path).GetComponent<Engine::Text>()->text;
-    }
+    std::string Text(const std::string& path) { return mission.road.Element(path).GetComponent<Engine::Text>()->text; }
     int StarsShown() {
         int shown = 0;
         for (int i = 1; i <= 3; ++i) shown += Shown("Panel/Stars/Star" + std::to_string(i)) ? 1 : 0;
@@ -86,8 +85,8 @@ int Reward(MissionRoad& mission, int stars) {
 TEST_F(MissionWindowsTest, AnImprovedBestPaysTheDifferenceOnceAndTheWindowShowsTheBest) {
     struct Case {
         int stars;
-        int paid;          // in gemReward steps: new entry minus old entry
-        int starsShown;    // the saved best, not this play's count
+        int paid;        // in gemReward steps: new entry minus old entry
+        int starsShown;  // the saved best, not this play's count
     };
     const int one = Reward(mission, 1), three = Reward(mission, 3);
     ASSERT_LT(one, three) << "the first mission pays more for more stars";
@@ -181,7 +180,8 @@ TEST_F(MissionWindowsTest, NextMissionLoadsTheFollowingOneAndAfterTheLastTheMenu
 TEST_F(MissionWindowsTest, AfterAFullBoardAWatchedAdClearsUpToThreeUnitsAndPlayGoesOn) {
     auto& map = mission.road.Scene<Core::Game::GameUnitMap>();
     const int units = static_cast<int>(map.Units().Count());
-    mission.Windows().ShowWindow(WindowType::MissionFailWindow, {std::any(MissionFailWindowOpenData{FailType::FullMap})});
+    mission.Windows().ShowWindow(WindowType::MissionFailWindow,
+                                 {std::any(MissionFailWindowOpenData{FailType::FullMap})});
     ASSERT_TRUE(Shown("Panel/AdContinueButton"));
     WatchAd("Panel/AdContinueButton", false);
     EXPECT_EQ(static_cast<int>(map.Units().Count()), units) << "an ad closed early clears nothing";
@@ -199,7 +199,8 @@ TEST_F(MissionWindowsTest, AfterALimitRanOutNoContinueIsOfferedEvenForALaterFull
     mission.Windows().ShowWindow(WindowType::MissionFailWindow,
                                  {std::any(MissionFailWindowOpenData{FailType::FailMission})});
     EXPECT_FALSE(Shown("Panel/AdContinueButton"));
-    mission.Windows().ShowWindow(WindowType::MissionFailWindow, {std::any(MissionFailWindowOpenData{FailType::FullMap})});
+    mission.Windows().ShowWindow(WindowType::MissionFailWindow,
+                                 {std::any(MissionFailWindowOpenData{FailType::FullMap})});
     EXPECT_FALSE(Shown("Panel/AdContinueButton"));
     EXPECT_EQ(Fail().OpenData().failType, FailType::FullMap);
     mission.road.finger->Click(mission.road.Element("Panel/PlayAgainButton"));
@@ -222,7 +223,8 @@ TEST_F(OfflineMissionWindowsTest, TheRewardIsPaidWithoutADoubleAndAFullBoardWith
     EXPECT_TRUE(Shown("Panel/RewardContent"));
     EXPECT_FALSE(Shown("Panel/DoubleRewardButton"));
     Restart();
-    mission.Windows().ShowWindow(WindowType::MissionFailWindow, {std::any(MissionFailWindowOpenData{FailType::FullMap})});
+    mission.Windows().ShowWindow(WindowType::MissionFailWindow,
+                                 {std::any(MissionFailWindowOpenData{FailType::FullMap})});
     EXPECT_FALSE(Shown("Panel/AdContinueButton"));
 }
 
@@ -254,7 +256,8 @@ TEST(MissionWindowsScreenshot, TheCompleteWindowWithItsStarsAndTheFailWindow) {
 
     mission.road.host.ProjectContainer().Resolve<Core::SceneProvider>()->RestartCurrentScene();
     mission.road.host.StepFrames(3);
-    mission.Windows().ShowWindow(WindowType::MissionFailWindow, {std::any(MissionFailWindowOpenData{FailType::FullMap})});
+    mission.Windows().ShowWindow(WindowType::MissionFailWindow,
+                                 {std::any(MissionFailWindowOpenData{FailType::FullMap})});
     mission.road.host.StepFrames(2);
     TestSupport::Screenshot::CaptureToFile(size, TestSupport::Screenshot::OutputPath("mission-fail.png"));
 }
