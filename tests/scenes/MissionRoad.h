@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -27,8 +28,13 @@ namespace Scenes::Testing {
 // rewarded offers can be made.
 class MissionRoad {
 public:
-    explicit MissionRoad(bool online = false)
-        : road([](const auto&) { Engine::PlayerPrefs::SetInt(Core::Const::AmountLaunchApp, 1); }) {
+    // `prepare` may put files into the data folder's assets (a mission list of the test's own) before the project
+    // reads them.
+    explicit MissionRoad(bool online = false, const std::function<void(const std::filesystem::path&)>& prepare = {})
+        : road([&prepare](const std::filesystem::path& dataDir) {
+              Engine::PlayerPrefs::SetInt(Core::Const::AmountLaunchApp, 1);
+              if (prepare) prepare(dataDir / "assets");
+          }) {
         if (!online) return;
         _server = std::make_unique<TestSupport::LoopbackHttpServer>(204);
         // The offline settings with the connectivity probe turned to the local server.
@@ -76,6 +82,12 @@ public:
             },
             600));
         road.host.StepFrames(30);  // the first rewarded ad loads after the start
+    }
+
+    // Writes a file under the assets of the data folder (within `prepare`).
+    static void WriteAsset(const std::filesystem::path& assets, const std::string& relative, const std::string& text) {
+        std::filesystem::create_directories((assets / relative).parent_path());
+        std::ofstream(assets / relative) << text;
     }
 
     GameRoad road;
