@@ -1,102 +1,99 @@
 #pragma once
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
+#include <thread>
 
 #include "GameRoad.h"
-#include "engine/core/Time.h"
-#include "engine/render/Image.h"
-#include "engine/render/Text.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Settings.h"
+#include "src/ads/IAdsFacade.h"
 #include "src/board/GameLoader.h"
-#include "src/frame/BaseWindow.h"
-#include "src/frame/IWindowHandler.h"
+#include "src/frame/InternetCheckerController.h"
+#include "src/frame/WindowScenario.h"
+#include "src/meta/GemDataHolder.h"
 #include "src/modes/GameMissionSetting.h"
 #include "src/modes/MissionDataHolder.h"
-#include "src/modes/MissionGameController.h"
-#include "src/modes/MissionPanelView.h"
+#include "src/modes/MissionSettingsHolder.h"
+#include "support/LoopbackHttpServer.h"
 
 namespace Scenes::Testing {
 
-using Core::Game::GameUnitData;
-using Core::Game::Mission::GameMissionSetting;
-using Core::Game::Mission::LimitationType;
-using Core::Game::Mission::TaskLimitationData;
-using Core::Game::Mission::TaskType;
-using Core::WindowSystem::WindowType;
+// The whole game on its way into the missions. An earlier start has been through the menu, so the menu stays up;
+// with `online` the connectivity probe answers from a local server and the ads facade finds the network, so the
+// rewarded offers can be made.
+class MissionRoad {
+public:
+    // `prepare` may put files into the data folder's assets (a mission list of the test's own) before the project
+    // reads them.
+    explicit MissionRoad(bool online = false, const std::function<void(const std::filesystem::path&)>& prepare = {})
+        : road([&prepare](const std::filesystem::path& dataDir) {
+              Engine::PlayerPrefs::SetInt(Core::Const::AmountLaunchApp, 1);
+              if (prepare) prepare(dataDir / "assets");
+          }) {
+        if (!online) return;
+        _server = std::make_unique<TestSupport::LoopbackHttpServer>(204);
+        // The offline settings with the connectivity probe turned to the local server.
+        std::ofstream(road.host.DataDir() / "assets" / "settings.json") << R"({
+  "connectivity": {"pingURL": ")" << _server->Url() << R"("},
+  "ads": {
+    "probeAddress": "http://127.0.0.1:9/",
+    "probeTimeoutMs": 100,
+    "units": {"banner": "test-banner", "appOpen": "test-app-open", "interstitial": "test-interstitial",
+              "rewarded": "test-rewarded", "rewardedInterstitial": "test-rewarded-interstitial"}
+  }
+})";
+        Engine::Settings::Reload();
+        TestSupport::OfflineProbe::SetAdsOnline(true);
+    }
 
-// A board without spawns, so every turn is the designer's units only.
-inline std::shared_ptr<GameMissionSetting> Board(int side, const std::vector<GameUnitData>& units) {
-    auto setting = std::make_shared<GameMissionSetting>();
-    setting->GameConfig.GameType = Core::Game::GameType::Mission;
-    setting->GameConfig.Width = side;
-    setting->GameConfig.Height = side;
-    setting->GameConfig.UnitMaxScore = 1 << 20;
-    setting->GameConfig.MultipleCoefficient = 2;
-    setting->GameConfig.CustomSpawn = units;
-    setting->Guid = "test-mission";
-    return setting;
-}
+    Core::Game::Mission::MissionDataHolder& Progress() {
+        return *road.host.ProjectContainer().Resolve<Core::Game::Mission::MissionDataHolder>();
+    }
+    const Core::Game::Mission::MissionSettingsHolder& Missions() {
+        return *road.host.ProjectContainer().Resolve<Core::Game::Mission::MissionSettingsHolder>();
+    }
+    const std::shared_ptr<const Core::Game::Mission::GameMissionSetting>& Mission(int number) {
+        return Missions().settings.at(static_cast<std::size_t>(number - 1));
+    }
+    Core::Gem::GemDataHolder& Wallet() { return *road.host.ProjectContainer().Resolve<Core::Gem::GemDataHolder>(); }
+    Core::WindowSystem::WindowScenario& Windows() { return road.Scene<Core::WindowSystem::WindowScenario>(); }
+    Ads::IAdsFacade& AdsFacade() { return *road.host.ProjectContainer().Resolve<Ads::IAdsFacade>(); }
 
-inline GameUnitData Unit(int score, int x, int y) {
-    GameUnitData unit;
-    unit.Score = score;
-    unit.X = x;
-    unit.Y = y;
-    return unit;
-}
-
-// 2 and 2 side by side make the 4 the build goal wants at the first swipe to the left.
-inline std::shared_ptr<GameMissionSetting> MergeOnce(std::vector<TaskLimitationData> limits) {
-    auto setting = Board(4, {Unit(2, 0, 0), Unit(2, 1, 0), Unit(16, 3, 3)});
-    setting->Tasks = {{TaskType::Build, 4, 1}};
-    setting->LimitationsData = std::move(limits);
-    return setting;
-}
-
-// The road to a mission that is not in the mission list, built in the test, from the menu onwards.
-class MissionRoad : public ::testing::Test {
-protected:
-    // Each call is a fresh scene of the mission, as a replay is.
-    void Play(std::shared_ptr<const GameMissionSetting> setting) {
-        if (!_started) road.StartToMenu();
-        _started = true;
-        road.Scene<Core::Game::GameLoader>().LoadMissionGame(std::move(setting));
-        road.host.StepFrames(2);
-        ASSERT_TRUE(road.InScene(Core::Const::MissionScene));
-        // The entrance window, where the scene has one, is closed as the player would.
-        if (auto* entrance = Window(WindowType::MissionEntranceTaskWindow); entrance && entrance->IsOpen())
-            entrance->Hide();
+    // From the menu straight into a mission, as a tap on the list does.
+    void PlayMission(int number) {
+        road.Scene<Core::Game::GameLoader>().LoadMissionGame(Mission(number));
+        ASSERT_TRUE(road.host.StepUntil([this] { return road.InScene(Core::Const::MissionScene); }, 10));
         road.host.Step();
     }
 
-    Core::WindowSystem::BaseWindow* Window(WindowType type) { return road.Scene<IWindowHandler>().GetWindowBase(type); }
-    bool IsOpen(WindowType type) {
-        auto* window = Window(type);
-        return window && window->IsOpen();
+    // Frames until the probe has answered and the ads have started, with a rewarded ad loaded; the server answers
+    // in real time, so each frame also gives it a moment.
+    void WaitUntilOnline() {
+        auto checker = road.host.ProjectContainer().Resolve<GameScripts::InternetChecker::InternetCheckerController>();
+        ASSERT_TRUE(road.host.StepUntil(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                return checker->HasInternet() && AdsFacade().IsInit();
+            },
+            600));
+        road.host.StepFrames(30);  // the first rewarded ad loads after the start
     }
-    Core::Game::Mission::MissionGameController& Controller() {
-        return road.Scene<Core::Game::Mission::MissionGameController>();
+
+    // Writes a file under the assets of the data folder (within `prepare`).
+    static void WriteAsset(const std::filesystem::path& assets, const std::string& relative, const std::string& text) {
+        std::filesystem::create_directories((assets / relative).parent_path());
+        std::ofstream(assets / relative) << text;
     }
-    // A text of the run's icon at `index` on the mission panel ("CurrentValue", "BuildValue", "LeftTime").
-    Engine::Text& IconText(int index, const char* field) {
-        auto& icons = *road.Scene<Core::Game::Mission::MissionPanelView>().root;
-        return *icons.GetChild(index).Find(field)->gameObject().GetComponent<Engine::Text>();
-    }
-    int SavedStars() {
-        return road.host.ProjectContainer()
-            .Resolve<Core::Game::Mission::MissionDataHolder>()
-            ->GetMissionDataByGuid("test-mission")
-            .stars;
-    }
-    void Seconds(float seconds) { road.host.StepFrames(static_cast<int>(seconds * 60.0f)); }
 
     GameRoad road;
 
 private:
-    bool _started = false;
+    std::unique_ptr<TestSupport::LoopbackHttpServer> _server;
 };
 
 }  // namespace Scenes::Testing

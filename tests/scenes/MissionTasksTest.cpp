@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "MissionRoad.h"
+#include "MissionPlay.h"
 #include "src/board/CleanableGroundTile.h"
 #include "src/board/GameGrid.h"
 #include "src/board/TotalScoreHolder.h"
@@ -15,7 +15,7 @@ namespace {
 using D = Core::Game::GameSwipeDirection;
 using Core::Game::GameUnitAttribute;
 
-class MissionTasks : public MissionRoad {};
+class MissionTasks : public MissionPlay {};
 
 // Three pairs of 32 make three 64s in one swipe: all three go, each with its own flight, though two were asked for;
 // the preset 64 counts as spawned and stays, even when it moves.

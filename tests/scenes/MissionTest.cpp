@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "MissionRoad.h"
+#include "MissionPlay.h"
 #include "engine/core/Time.h"
 #include "src/board/GameLoader.h"
 #include "src/board/GameSettingHolder.h"
@@ -25,7 +25,7 @@ using Core::WindowSystem::WindowType;
 using namespace Core::Game;
 using namespace Core::Game::Mission;
 
-TEST_F(MissionRoad, AMergeIntoTheGoalWinsAndTheCompleteWindowComesAfterTheFireworks) {
+TEST_F(MissionPlay, AMergeIntoTheGoalWinsAndTheCompleteWindowComesAfterTheFireworks) {
     Play(MergeOnce({{LimitationType::Steps, 10}}));
     EXPECT_EQ(road.Scene<MissionPanelView>().numberMissionText->text, "Mission -1") << "a mission not in the list";
     EXPECT_EQ(road.Play(D::Left), GameRoad::TurnEnd::Step);
@@ -41,7 +41,7 @@ TEST_F(MissionRoad, AMergeIntoTheGoalWinsAndTheCompleteWindowComesAfterTheFirewo
 
 // Stars by the rule over a time limit of 10 s: whole seconds left over ten, three above 0.3, two above 0.1, else one.
 // Exactly 0.3 (3 s left) is two stars: it must not score below 0.2.
-TEST_F(MissionRoad, TheStarsOfAWinFollowTheTimeLeft) {
+TEST_F(MissionPlay, TheStarsOfAWinFollowTheTimeLeft) {
     const struct {
         float wait;
         int stars;
@@ -57,7 +57,7 @@ TEST_F(MissionRoad, TheStarsOfAWinFollowTheTimeLeft) {
     }
 }
 
-TEST_F(MissionRoad, TheLastShiftSpentOnTheWinningTurnIsAWin) {
+TEST_F(MissionPlay, TheLastShiftSpentOnTheWinningTurnIsAWin) {
     Play(MergeOnce({{LimitationType::Steps, 1}}));
     road.Play(D::Left);
     EXPECT_TRUE(Controller().IsFinishedMission());
@@ -66,7 +66,7 @@ TEST_F(MissionRoad, TheLastShiftSpentOnTheWinningTurnIsAWin) {
     EXPECT_FALSE(IsOpen(WindowType::MissionFailWindow));
 }
 
-TEST_F(MissionRoad, SpendingEveryShiftFailsAndOpensTheFailWindowAtOnce) {
+TEST_F(MissionPlay, SpendingEveryShiftFailsAndOpensTheFailWindowAtOnce) {
     Play(MergeOnce({{LimitationType::Steps, 2}, {LimitationType::Time, 60}}));
     EXPECT_EQ(road.Play(D::Up), GameRoad::TurnEnd::Step);
     EXPECT_FALSE(IsOpen(WindowType::MissionFailWindow));
@@ -79,7 +79,7 @@ TEST_F(MissionRoad, SpendingEveryShiftFailsAndOpensTheFailWindowAtOnce) {
     EXPECT_EQ(SavedStars(), 0) << "a failed mission records nothing";
 }
 
-TEST_F(MissionRoad, TheCountdownFailsTheMissionAndStandsStillUnderAPausingWindow) {
+TEST_F(MissionPlay, TheCountdownFailsTheMissionAndStandsStillUnderAPausingWindow) {
     Play(MergeOnce({{LimitationType::Time, 3}}));
     Seconds(1.0f);
     road.Scene<IWindowHandler>().ShowWindow(WindowType::Setting, {true});
@@ -93,7 +93,7 @@ TEST_F(MissionRoad, TheCountdownFailsTheMissionAndStandsStillUnderAPausingWindow
     EXPECT_FALSE(Controller().IsFinishedMission());
 }
 
-TEST_F(MissionRoad, AFullBoardFailsTheMission) {
+TEST_F(MissionPlay, AFullBoardFailsTheMission) {
     auto setting = Board(3, {});
     for (int x = 0; x < 3; ++x)
         for (int y = 0; y < 3; ++y) setting->GameConfig.CustomSpawn.push_back(Unit((x + y) % 2 ? 2 : 4, x, y));
