@@ -61,8 +61,7 @@ class MissionPlay : public ::testing::Test {
 protected:
     // Each call is a fresh scene of the mission, as a replay is.
     void Play(std::shared_ptr<const GameMissionSetting> setting) {
-        if (!_started) road.StartToMenu();
-        _started = true;
+        ToMenu();
         road.Scene<Core::Game::GameLoader>().LoadMissionGame(std::move(setting));
         road.host.StepFrames(2);
         ASSERT_TRUE(road.InScene(Core::Const::MissionScene));
@@ -70,6 +69,12 @@ protected:
         if (auto* entrance = Window(WindowType::MissionEntranceTaskWindow); entrance && entrance->IsOpen())
             entrance->Hide();
         road.host.Step();
+    }
+
+    // Start-up to the menu, once per test.
+    void ToMenu() {
+        if (!_started) road.StartToMenu();
+        _started = true;
     }
 
     Core::WindowSystem::BaseWindow* Window(WindowType type) { return road.Scene<IWindowHandler>().GetWindowBase(type); }

@@ -105,6 +105,21 @@ TEST_F(MissionPlay, AFullBoardFailsTheMission) {
     EXPECT_FALSE(Controller().Stopwatch().IsRunning());
 }
 
+// Every authored mission starts: one icon per goal and limit, the run's stopwatch going, the countdown where it has
+// one.
+TEST_F(MissionPlay, EveryAuthoredMissionStartsWithItsIcons) {
+    ToMenu();
+    const auto& missions = road.host.ProjectContainer().Resolve<MissionSettingsHolder>()->settings;
+    for (std::size_t i = 0; i < missions.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        Play(missions[i]);
+        EXPECT_EQ(Controller().NumberMission(), static_cast<int>(i) + 1);
+        EXPECT_EQ(road.Scene<MissionPanelView>().root->childCount(),
+                  static_cast<int>(missions[i]->Tasks.size() + missions[i]->LimitationsData.size()));
+        EXPECT_TRUE(Controller().Stopwatch().IsRunning());
+    }
+}
+
 TEST(MissionFirstEntry, AFreshInstallStartsInTheFirstMissionAndLaterEntriesShowTheMenu) {
     GameRoad road({}, GameRoad::Entry::FreshInstall);
     road.host.Boot(Core::ProjectContext::FirstScene());
