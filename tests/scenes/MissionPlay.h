@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
+#include "engine/services/analytics/GameAnalytics.h"
 #include "src/board/GameLoader.h"
 #include "src/frame/BaseWindow.h"
 #include "src/frame/IWindowHandler.h"
@@ -95,6 +96,13 @@ protected:
             .Resolve<Core::Game::Mission::MissionDataHolder>()
             ->GetMissionDataByGuid("test-mission")
             .stars;
+    }
+    // The progression events sent so far.
+    static std::vector<Engine::Analytics::AnalyticsEvent> Progression() {
+        std::vector<Engine::Analytics::AnalyticsEvent> found;
+        for (const auto& event : Engine::Analytics::GameAnalytics::RecordedEvents())
+            if (event.category == Engine::Analytics::EventCategory::Progression) found.push_back(event);
+        return found;
     }
     void Seconds(float seconds) { road.host.StepFrames(static_cast<int>(seconds * 60.0f)); }
 
