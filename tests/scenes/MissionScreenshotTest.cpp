@@ -1,41 +1,60 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <memory>
-#include <string>
-
-#include "engine/render/Texture.h"
-#include "engine/scene/Scene.h"
-#include "scenes/GameRoad.h"
-#include "src/board/GameLoader.h"
-#include "src/board/GameUnitMap.h"
-#include "src/modes/GameMissionSetting.h"
-#include "src/modes/MissionSettingsHolder.h"
+#include "MissionPlay.h"
 #include "support/Screenshot.h"
 
+namespace Scenes::Testing {
 namespace {
 
-using Scenes::Testing::GameRoad;
+using D = Core::Game::GameSwipeDirection;
 using TestSupport::Screenshot;
 
-// Five missions across the ramp, each opened from the menu as the missions list does, with its preset units on the
-// board; the pictures go to the test output for a look.
-TEST(MissionScreenshot, FiveMissionsAcrossTheRampOpenWithTheirPresetUnits) {
-    for (const int number : {1, 10, 20, 33, 40}) {
-        GameRoad road;
-        road.host.Backend().SetScreenSize({540, 960});
-        road.StartToMenu();
-        const auto missions = road.host.ProjectContainer().Resolve<Core::Game::Mission::MissionSettingsHolder>();
-        const auto& mission = missions->settings.at(static_cast<std::size_t>(number - 1));
-        road.host.ActiveScene().Container().Resolve<Core::Game::GameLoader>()->LoadMissionGame(mission);
-        ASSERT_TRUE(road.host.StepUntil([&] { return road.InScene(Core::Const::MissionScene); }, 90)) << number;
-        road.host.StepFrames(90);
-        const auto map = road.host.ActiveScene().Container().Resolve<Core::Game::GameUnitMap>();
-        EXPECT_EQ(map->Units().Count(), mission->GameConfig.CustomSpawn.size()) << number;
-        char name[40];
-        std::snprintf(name, sizeof name, "mission-%02d.png", number);
-        Screenshot::CaptureToFile(road.host.Backend().ScreenSize(), Screenshot::OutputPath(name));
-    }
+class MissionScreenshot : public MissionPlay {};
+
+// Every goal and both limits on one panel: the row fits the bar, and the countdown runs beside the steps.
+TEST_F(MissionScreenshot, AMissionWithEveryIconOnThePanelAndItsWin) {
+    GameUnitData broken = Unit(0, 3, 0);
+    broken.AddAttribute(Core::Game::GameUnitAttribute::IsCleanable);
+    broken.StageClean = 2;
+    GameUnitData balloon = Unit(8, 0, 3);
+    balloon.AddAttribute(Core::Game::GameUnitAttribute::IsBalloon);
+    auto setting = Board(5, {Unit(2, 0, 0), Unit(2, 1, 0), Unit(4, 2, 2), broken, balloon});
+    Core::Game::TileData tile;
+    tile.AddAttribute(Core::Game::TileAttribute::Cleanable);
+    tile.x = 1;
+    tile.y = 1;
+    tile.stageClean = 2;
+    setting->GameConfig.CustomTiles = {tile};
+    setting->Tasks = {{TaskType::Build, 4, 1},
+                      {TaskType::Score, 500, 1},
+                      {TaskType::ClearBroken, 1, 1},
+                      {TaskType::CollectBalloon, 1, 1},
+                      {TaskType::ClearTile, 1, 1}};
+    setting->LimitationsData = {{LimitationType::Steps, 20}, {LimitationType::Time, 90}};
+    Play(setting);
+    Seconds(1.0f);
+    const Engine::Vector2Int size = road.host.Backend().ScreenSize();
+    const auto frame = Screenshot::CaptureToFile(size, Screenshot::OutputPath("mission-every-icon.png"));
+    auto& panel = *road.Scene<Core::Game::Mission::MissionPanelView>().root;
+    ASSERT_EQ(panel.childCount(), 7);
+    const float right = panel.GetChild(6).position().x + 105.0f * panel.GetChild(6).localScale().x;
+    EXPECT_LE(right, static_cast<float>(size.x)) << "the last icon stands inside the screen";
+
+    road.Play(D::Left);
+    Seconds(0.6f);
+    Screenshot::CaptureToFile(size, Screenshot::OutputPath("mission-build-flight.png"));
+}
+
+TEST_F(MissionScreenshot, TheFireworksOfAWin) {
+    Play(MergeOnce({{LimitationType::Steps, 10}}));
+    road.Play(D::Left);
+    Seconds(1.0f);
+    const Engine::Vector2Int size = road.host.Backend().ScreenSize();
+    Screenshot::CaptureToFile(size, Screenshot::OutputPath("mission-won-fireworks.png"));
+    Seconds(2.0f);
+    Screenshot::CaptureToFile(size, Screenshot::OutputPath("mission-won-window.png"));
+    EXPECT_TRUE(IsOpen(WindowType::MissionCompleteWindow));
 }
 
 }  // namespace
+}  // namespace Scenes::Testing
