@@ -67,16 +67,24 @@ BotRun MissionBot::Play(std::shared_ptr<const Core::Game::Mission::GameMissionSe
     const Limits limits = LimitsOf(*mission);
     BotBoard board(std::move(mission));
     BotPosition position = board.Start();
+    BotRun run;
+    const auto end = [&run, &position](bool won, std::string why) {
+        run.won = won;
+        run.swipes = position.swipes;
+        run.end = std::move(why);
+        return run;
+    };
     while (true) {
-        if (position.swipes >= limits.swipes) return {false, position.swipes, "time"};
+        if (position.swipes >= limits.swipes) return end(false, "time");
         const std::optional<GameSwipeDirection> direction = Choose(board, position);
-        if (!direction) return {false, position.swipes, "no move"};
+        if (!direction) return end(false, "no move");
         bool moved = false;
         position = board.Play(position, *direction, true, moved);
-        if (position.full) return {false, position.swipes, "full board"};
+        run.moves.push_back(*direction);
+        if (position.full) return end(false, "full board");
         // The goals hear the turn before the limits do: a win on the last allowed shift stands.
-        if (position.won) return {true, position.swipes, {}};
-        if (position.countShifts >= limits.steps) return {false, position.swipes, "steps"};
+        if (position.won) return end(true, {});
+        if (position.countShifts >= limits.steps) return end(false, "steps");
     }
 }
 

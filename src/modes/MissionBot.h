@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "src/board/GameSwipeDirection.h"
+
 namespace Core::Game::Mission {
 class GameMissionSetting;
 }
@@ -18,6 +20,8 @@ struct BotRun {
     int swipes = 0;
     // Why a lost run ended: "full board", "steps", "time", or "no move" when every swipe left the board as it was.
     std::string end;
+    // The swipes in the order played.
+    std::vector<Core::Game::GameSwipeDirection> moves;
 };
 
 // How a mission went over a number of seeds.
