@@ -1,6 +1,5 @@
 #include "src/modes/MissionAssetWriter.h"
 
-#include <algorithm>
 #include <fstream>
 #include <memory>
 
@@ -17,70 +16,10 @@ using Json = nlohmann::ordered_json;
 
 constexpr int CheckSeeds = 20;
 
-bool IsScalar(const Json& value) {
-    return !value.is_object() && !value.is_array();
-}
-
-std::string Scalar(const Json& value) {
-    return value.dump(-1, ' ', false);
-}
-
-void Append(std::string& out, const Json& value, int depth, bool inList) {
-    const std::string indent(static_cast<std::size_t>(depth) * 2, ' ');
-    if (value.is_object()) {
-        if (value.empty()) {
-            out += "{}";
-            return;
-        }
-        const bool flat = inList && std::all_of(value.begin(), value.end(), IsScalar);
-        if (flat) {
-            out += "{ ";
-            bool first = true;
-            for (const auto& [key, item] : value.items()) {
-                out += (first ? "" : ", ") + Scalar(key) + ": " + Scalar(item);
-                first = false;
-            }
-            out += " }";
-            return;
-        }
-        out += "{\n";
-        bool first = true;
-        for (const auto& [key, item] : value.items()) {
-            out += (first ? "" : ",\n") + indent + "  " + Scalar(key) + ": ";
-            Append(out, item, depth + 1, false);
-            first = false;
-        }
-        out += "\n" + indent + "}";
-        return;
-    }
-    if (value.is_array()) {
-        if (value.empty()) {
-            out += "[]";
-            return;
-        }
-        if (std::all_of(value.begin(), value.end(), IsScalar)) {
-            out += "[";
-            for (std::size_t i = 0; i < value.size(); ++i) out += (i ? ", " : "") + Scalar(value[i]);
-            out += "]";
-            return;
-        }
-        out += "[\n";
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            out += (i ? ",\n" : "") + indent + "  ";
-            Append(out, value[i], depth + 1, true);
-        }
-        out += "\n" + indent + "]";
-        return;
-    }
-    out += Scalar(value);
-}
-
 }  // namespace
 
 std::string MissionAssetWriter::Format(const Json& json) {
-    std::string out;
-    Append(out, json, 0, false);
-    return out + "\n";
+    return json.dump(2) + "\n";
 }
 
 std::string MissionAssetWriter::Write(const std::filesystem::path& file, const GameMissionSetting& mission) {

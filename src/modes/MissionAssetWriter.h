@@ -9,8 +9,7 @@ namespace Core::Game::Mission {
 
 class GameMissionSetting;
 
-// Writes mission assets in the form the authored files have: two-space indents, one line for each record of a
-// list and for a list of numbers.
+// Writes mission assets in the form the authored files have: every field on its own line, two-space indents.
 class MissionAssetWriter {
 public:
     static std::string Format(const nlohmann::ordered_json& json);

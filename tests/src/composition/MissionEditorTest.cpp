@@ -48,7 +48,7 @@ protected:
         std::filesystem::create_directories(missions);
         for (const auto& file :
              std::filesystem::directory_iterator(Engine::Resources::PathOf("Missions/MissionList").parent_path()))
-            std::filesystem::copy_file(file.path(), missions / file.path().filename());
+            if (file.is_regular_file()) std::filesystem::copy_file(file.path(), missions / file.path().filename());
         Engine::Resources::SetExtraFolder(_host.DataDir() / "assets");
         MissionEditorSceneBuilder::SetMissionNumber(number);
         _host.RegisterScene(MissionEditorSceneBuilder::SceneName, &MissionEditorSceneBuilder::Build);
