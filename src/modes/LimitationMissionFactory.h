@@ -13,14 +13,15 @@ class DiContainer;
 namespace Core::Game::Mission {
 
 // Makes a run's limits: a new limitation of the type's class per call, its dependencies from the scene container.
-class LimitationMissionFactory {
+class LimitationMissionFactory final
+    : public Engine::IFactory<LimitationType, std::unique_ptr<Interfaces::IMissionLimitation>> {
 public:
     using Factory = Engine::Factory<LimitationType, std::unique_ptr<Interfaces::IMissionLimitation>>;
 
     explicit LimitationMissionFactory(Engine::DiContainer& container) : _container(container) {}
 
     // Throws "Not found mission!" for a type without a limitation class, None included.
-    std::unique_ptr<Interfaces::IMissionLimitation> Create(LimitationType type) const;
+    std::unique_ptr<Interfaces::IMissionLimitation> Create(const LimitationType& type) override;
 
 private:
     Engine::DiContainer& _container;

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/WeakRef.h"
 #include "engine/di/IDisposable.h"
+#include "engine/tasks/CancellationToken.h"
 #include "engine/tasks/Task.h"
 #include "src/extensions/SimpleTimer.h"
 #include "src/modes/IMissionGame.h"
@@ -105,6 +106,8 @@ private:
     std::vector<std::unique_ptr<Interfaces::IMissionGame>> _missions;
     std::vector<std::unique_ptr<Interfaces::IMissionLimitation>> _limits;
 
+    // Cancelled when the scene ends, so the waits of the win and of the tutorial never resume into it.
+    Engine::CancellationTokenSource _lifetime;
     Engine::ScopedSubscription _onInit;
     Engine::ScopedSubscription _onFullMap;
     Engine::ScopedSubscription _onUseBooster;
