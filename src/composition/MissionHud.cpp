@@ -87,8 +87,8 @@ MissionPanelView& CreatePanel(Engine::GameObject& layout, const Json& fields) {
     panel.root = dynamic_cast<Engine::RectTransform*>(&LayoutAsset::Element(object, "Icons").transform());
     panel.fireWorksRoot = dynamic_cast<Engine::RectTransform*>(&LayoutAsset::Element(object, "FireWorks").transform());
     panel.numberMissionText = Part<Engine::Text>(layout, "MissionUpPanel/TitleBack/Title");
-    panel.taskProgressIconTemplates = IconTable<Game::Mission::TaskType>(fields, "taskProgressIconTemplates");
-    panel.limitsProgressIconTemplates = IconTable<Game::Mission::LimitationType>(fields, "limitsProgressIconTemplates");
+    panel.taskProgressIconTemplates = MissionHud::TaskIconTable(fields);
+    panel.limitsProgressIconTemplates = MissionHud::LimitIconTable(fields);
     return panel;
 }
 
@@ -119,6 +119,14 @@ std::shared_ptr<const Engine::Template> MissionHud::ProgressIconTemplate(const s
         asset.Build(json, root);
         AddIcon(asset, cls, root);
     });
+}
+
+std::vector<MissionProgressIconConcrete<Game::Mission::TaskType>> MissionHud::TaskIconTable(const Json& fields) {
+    return IconTable<Game::Mission::TaskType>(fields, "taskProgressIconTemplates");
+}
+
+std::vector<MissionProgressIconConcrete<Game::Mission::LimitationType>> MissionHud::LimitIconTable(const Json& fields) {
+    return IconTable<Game::Mission::LimitationType>(fields, "limitsProgressIconTemplates");
 }
 
 MissionHud MissionHud::Create(Engine::Scene& scene, Engine::GameObject& layout, const Json& fields) {

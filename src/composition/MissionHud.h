@@ -2,8 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "src/modes/LimitationType.h"
+#include "src/modes/MissionProgressIconConcrete.h"
+#include "src/modes/TaskType.h"
 
 namespace Engine {
 class GameObject;
@@ -32,6 +37,12 @@ public:
 
     // A progress icon template from its authored file; its "icon" entry names the icon class.
     static std::shared_ptr<const Engine::Template> ProgressIconTemplate(const std::string& file);
+    // The icon tables of an authored file (the scene's, the entrance window's): "taskProgressIconTemplates" and
+    // "limitsProgressIconTemplates", rows of a template file and a type.
+    static std::vector<Game::Mission::ProgressIcon::MissionProgressIconConcrete<Game::Mission::TaskType>> TaskIconTable(
+        const nlohmann::ordered_json& fields);
+    static std::vector<Game::Mission::ProgressIcon::MissionProgressIconConcrete<Game::Mission::LimitationType>>
+    LimitIconTable(const nlohmann::ordered_json& fields);
 };
 
 }  // namespace Core

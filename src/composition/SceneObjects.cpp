@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "src/composition/InjectHook.h"
+#include "src/composition/MissionHud.h"
 #include "src/frame/ApplicationSettingManager.h"
 #include "src/frame/AudioClipCache.h"
 #include "src/frame/AudioSystem.h"
@@ -22,6 +23,7 @@
 #include "src/meta/NoInternetWindow.h"
 #include "src/meta/SettingWindow.h"
 #include "src/modes/CompleteWindow.h"
+#include "src/modes/EntranceMissionsTaskWindow.h"
 #include "src/modes/MissionButton.h"
 #include "src/modes/MissionCompleteWindow.h"
 #include "src/modes/MissionFailWindow.h"
@@ -44,6 +46,19 @@ std::shared_ptr<const Engine::Template> MissionButtonTemplate() {
     });
 }
 
+// The entrance window's own icon tables, written in its template file.
+std::pair<std::vector<Game::Mission::EntranceMissionsTaskWindow::TaskRow>,
+          std::vector<Game::Mission::EntranceMissionsTaskWindow::LimitRow>>
+EntranceIconTables() {
+    const LayoutAsset asset("Windows/EntranceMissionsTaskWindow.json", "window template");
+    const auto json = asset.Read();
+    try {
+        return {MissionHud::TaskIconTable(json), MissionHud::LimitIconTable(json)};
+    } catch (const std::exception& e) {
+        asset.Fail(e.what());
+    }
+}
+
 WindowSystem::WindowTemplates GameWindowClasses() {
     WindowSystem::WindowTemplates templates;
     templates.RegisterClass("SettingWindow", [](Engine::GameObject& root) -> WindowSystem::BaseWindow& {
@@ -62,6 +77,12 @@ WindowSystem::WindowTemplates GameWindowClasses() {
             window.SetEditorFields(buttonTemplate);
             return window;
         });
+    templates.RegisterClass("EntranceMissionsTaskWindow",
+                            [tables = EntranceIconTables()](Engine::GameObject& root) -> WindowSystem::BaseWindow& {
+                                auto& window = root.AddComponent<Game::Mission::EntranceMissionsTaskWindow>();
+                                window.SetEditorFields(tables.first, tables.second);
+                                return window;
+                            });
     templates.RegisterClass("MissionCompleteWindow", [](Engine::GameObject& root) -> WindowSystem::BaseWindow& {
         return root.AddComponent<Game::Mission::MissionCompleteWindow>();
     });

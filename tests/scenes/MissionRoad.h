@@ -11,6 +11,7 @@
 #include "GameRoad.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Settings.h"
+#include "engine/services/ads/AdNetwork.h"
 #include "src/ads/IAdsFacade.h"
 #include "src/board/GameLoader.h"
 #include "src/frame/InternetCheckerController.h"
@@ -82,6 +83,16 @@ public:
             },
             600));
         road.host.StepFrames(30);  // the first rewarded ad loads after the start
+    }
+
+    // Taps a rewarded offer, waits for the ad on the host's network, then closes it as the viewer would: watched to
+    // the end or closed early.
+    void WatchAd(const std::string& button, bool toTheEnd = true) {
+        road.finger->Click(road.Element(button));
+        auto& network = road.host.AdNetwork();
+        ASSERT_TRUE(road.host.StepUntil([&] { return network.OnScreenFormat().has_value(); }, 120));
+        ASSERT_TRUE(network.CloseOnScreenAd(toTheEnd));
+        road.host.StepFrames(5);
     }
 
     // Writes a file under the assets of the data folder (within `prepare`).

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MissionPlay.h"
+#include "src/modes/MissionSettingsHolder.h"
 #include "support/Screenshot.h"
 
 namespace Scenes::Testing {
@@ -43,6 +44,19 @@ TEST_F(MissionScreenshot, AMissionWithEveryIconOnThePanelAndItsWin) {
     road.Play(D::Left);
     Seconds(0.6f);
     Screenshot::CaptureToFile(size, Screenshot::OutputPath("mission-build-flight.png"));
+}
+
+// The authored missions with rubble, balloons and cracked ground, as they open.
+TEST_F(MissionScreenshot, TheAuthoredMissionsOfTheSpecialBuildings) {
+    ToMenu();
+    const auto& missions = road.host.ProjectContainer().Resolve<Core::Game::Mission::MissionSettingsHolder>()->settings;
+    ASSERT_GE(missions.size(), 6u);
+    for (std::size_t number : {4u, 5u, 6u}) {
+        Play(missions[number - 1]);
+        Seconds(0.5f);
+        Screenshot::CaptureToFile(road.host.Backend().ScreenSize(),
+                                  Screenshot::OutputPath("mission-" + std::to_string(number) + ".png"));
+    }
 }
 
 TEST_F(MissionScreenshot, TheFireworksOfAWin) {

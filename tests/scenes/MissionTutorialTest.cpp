@@ -22,11 +22,27 @@ using Core::Game::Mission::MissionTutorialController;
 using Core::Game::Mission::StepData;
 using Core::Game::Mission::TutorialMissionData;
 
+// A roomy board with a far goal and no tutorial of its own, so the steps under test are the only ones shown and a
+// few strokes never end the mission.
+void CalmMission(const std::filesystem::path& assets) {
+    MissionRoad::WriteAsset(assets, "Missions/MissionList.json", R"({"settings": ["Missions/Calm"]})");
+    MissionRoad::WriteAsset(assets, "Missions/Calm.json", R"({
+  "GameConfig": { "GameType": 1, "Width": 4, "Height": 4,
+    "SpawnUnitSetting": [ { "value": 2, "percentageSpawn": 100.0 } ], "MultipleCoefficient": 2,
+    "CustomSpawn": [ { "Score": 2, "X": 0, "Y": 0 }, { "Score": 4, "X": 3, "Y": 1 }, { "Score": 8, "X": 1, "Y": 3 } ] },
+  "Guid": "test-calm",
+  "Tasks": [ { "type": 1, "targetValue": 2048, "amount": 1 } ],
+  "LimitationsData": [ { "Type": 2, "TargetValue": 100 } ],
+  "gemReward": [1, 2, 3]
+})");
+}
+
 class MissionTutorialTest : public ::testing::Test {
 protected:
-    MissionTutorialTest() {
+    MissionTutorialTest() : mission(false, CalmMission) {
         mission.road.StartToMenu();
         mission.PlayMission(1);
+        mission.road.finger->Click(mission.road.Element("Panel/OkButton"));  // the entrance window
         tutorial = std::make_unique<MissionTutorialController>(mission.road.Scene<Views::ViewPool>(),
                                                                mission.road.Scene<Core::Game::GameSwipeController>());
     }
@@ -143,19 +159,34 @@ TEST_F(MissionTutorialTest, NoStepsTakesAndReturnsTheOverlayAndAStepWithoutActio
 namespace Scenes::Testing {
 namespace {
 
-TEST(MissionTutorialScreenshot, TheFirstMissionsFirstStep) {
+// The game's own first mission: its entrance, then its tutorial, whose two swipe steps each also move the board.
+TEST(MissionTutorialRoad, TheFirstMissionTeachesTheSwipeAfterItsEntrance) {
     MissionRoad mission;
     mission.road.host.Backend().SetScreenSize({540, 960});
     mission.road.StartToMenu();
     mission.PlayMission(1);
-    Core::Game::Mission::MissionTutorialController tutorial(mission.road.Scene<Views::ViewPool>(),
-                                                            mission.road.Scene<Core::Game::GameSwipeController>());
-    ASSERT_TRUE(mission.Mission(1)->tutorialMissionData.has_value());
-    tutorial.ShowTutorial(*mission.Mission(1)->tutorialMissionData);
+    const auto size = mission.road.host.Backend().ScreenSize();
+    auto& tutorial = mission.road.Scene<MissionTutorialController>();
     mission.road.host.StepFrames(2);
-    TestSupport::Screenshot::CaptureToFile(mission.road.host.Backend().ScreenSize(),
-                                           TestSupport::Screenshot::OutputPath("mission-tutorial.png"));
+    TestSupport::Screenshot::CaptureToFile(size, TestSupport::Screenshot::OutputPath("mission-entrance.png"));
+    EXPECT_EQ(tutorial.TutorialView(), nullptr) << "the tutorial waits for the entrance window";
+
+    mission.road.finger->Click(mission.road.Element("Panel/OkButton"));
+    ASSERT_TRUE(mission.road.host.StepUntil([&] { return tutorial.TutorialView() != nullptr; }, 5));
+    mission.road.host.StepFrames(2);
+    TestSupport::Screenshot::CaptureToFile(size, TestSupport::Screenshot::OutputPath("mission-tutorial.png"));
     EXPECT_EQ(tutorial.TutorialView()->DescriptionKey(), "TUTORIAL_SWIPE");
+    ASSERT_NE(tutorial.ArrowView(), nullptr);
+
+    const auto before = mission.road.Units();
+    EXPECT_EQ(mission.road.Play(GameSwipeDirection::Left), GameRoad::TurnEnd::Step);
+    EXPECT_NE(mission.road.Units(), before);
+    ASSERT_NE(tutorial.TutorialView(), nullptr);
+    EXPECT_EQ(tutorial.TutorialView()->DescriptionKey(), "TUTORIAL_MERGE");
+    EXPECT_EQ(tutorial.ArrowView(), nullptr);
+    EXPECT_TRUE(tutorial.TutorialView()->IsSkipButtonShown());
+    EXPECT_EQ(mission.road.Play(GameSwipeDirection::Down), GameRoad::TurnEnd::Step);
+    EXPECT_EQ(tutorial.TutorialView(), nullptr) << "both steps done";
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 
 #include "MissionRoad.h"
 #include "engine/render/Text.h"
-#include "engine/services/ads/AdNetwork.h"
 #include "src/board/GameSettingHolder.h"
 #include "src/board/GameUnitMap.h"
 #include "src/frame/SceneProvider.h"
@@ -60,14 +59,6 @@ protected:
         int shown = 0;
         for (int i = 1; i <= 3; ++i) shown += Shown("Panel/Stars/Star" + std::to_string(i)) ? 1 : 0;
         return shown;
-    }
-    // Taps a rewarded offer, waits for the ad to be on screen, then closes it as the viewer would.
-    void WatchAd(const std::string& button, bool toTheEnd) {
-        mission.road.finger->Click(mission.road.Element(button));
-        auto& network = mission.road.host.AdNetwork();
-        ASSERT_TRUE(mission.road.host.StepUntil([&] { return network.OnScreenFormat().has_value(); }, 120));
-        ASSERT_TRUE(network.CloseOnScreenAd(toTheEnd));
-        mission.road.host.StepFrames(5);
     }
     void Restart() {
         mission.road.host.ProjectContainer().Resolve<Core::SceneProvider>()->RestartCurrentScene();
@@ -128,7 +119,7 @@ TEST_F(MissionWindowsTest, AWatchedAdDoublesTheRewardOnceAndTheButtonGoes) {
     const int reward = Reward(mission, 2);
     ASSERT_TRUE(Shown("Panel/DoubleRewardButton"));
     mission.road.finger->Click(mission.road.Element("Panel/DoubleRewardButton"));  // an impatient second tap
-    WatchAd("Panel/DoubleRewardButton", true);
+    mission.WatchAd("Panel/DoubleRewardButton", true);
     mission.road.host.StepFrames(30);
     EXPECT_FALSE(mission.road.host.AdNetwork().OnScreenFormat().has_value()) << "one ad for one double";
     EXPECT_EQ(mission.Wallet().AmountGems() - before, 2 * reward);
@@ -139,7 +130,7 @@ TEST_F(MissionWindowsTest, AWatchedAdDoublesTheRewardOnceAndTheButtonGoes) {
 TEST_F(MissionWindowsTest, AnAdClosedEarlyOrFailingPaysNothingExtraAndTheWindowStaysUsable) {
     const int before = mission.Wallet().AmountGems();
     Win(1);
-    WatchAd("Panel/DoubleRewardButton", false);
+    mission.WatchAd("Panel/DoubleRewardButton", false);
     EXPECT_EQ(mission.Wallet().AmountGems() - before, Reward(mission, 1));
     EXPECT_FALSE(Shown("Panel/DoubleRewardButton"));
     EXPECT_TRUE(Complete().IsOpen());
@@ -183,13 +174,13 @@ TEST_F(MissionWindowsTest, AfterAFullBoardAWatchedAdClearsUpToThreeUnitsAndPlayG
     mission.Windows().ShowWindow(WindowType::MissionFailWindow,
                                  {std::any(MissionFailWindowOpenData{FailType::FullMap})});
     ASSERT_TRUE(Shown("Panel/AdContinueButton"));
-    WatchAd("Panel/AdContinueButton", false);
+    mission.WatchAd("Panel/AdContinueButton", false);
     EXPECT_EQ(static_cast<int>(map.Units().Count()), units) << "an ad closed early clears nothing";
     EXPECT_TRUE(Fail().IsOpen());
     EXPECT_TRUE(Shown("Panel/AdContinueButton")) << "the continue can be tried again";
 
     mission.road.host.StepFrames(30);  // the next rewarded ad loads
-    WatchAd("Panel/AdContinueButton", true);
+    mission.WatchAd("Panel/AdContinueButton", true);
     mission.road.host.StepFrames(30);
     EXPECT_EQ(static_cast<int>(map.Units().Count()), std::max(0, units - 3));
     EXPECT_FALSE(Fail().IsOpen()) << "the board is back in play";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameRoad.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Button.h"
 #include "engine/render/Text.h"
 #include "src/board/GameSettingHolder.h"
@@ -67,7 +68,8 @@ protected:
             ->text;
     }
 
-    GameRoad road;
+    // An earlier start has been through the menu, so the menu stays up.
+    GameRoad road{[](const auto&) { Engine::PlayerPrefs::SetInt(Core::Const::AmountLaunchApp, 1); }};
 };
 
 TEST_F(MissionsListTest, ANewPlayerSeesTheFirstMissionOpenAndEveryOtherBlocked) {
