@@ -43,9 +43,9 @@ void BM_BotMission(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(swipes), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// One turn of the board model as the bot plays it, on the 6 x 6 board of mission 28 after its start.
+// One turn of the board model as the bot plays it, on the 6 x 6 board of mission 29 after its start.
 void BM_BoardTurn(benchmark::State& state) {
-    BotBoard board(Mission(28));
+    BotBoard board(Mission(29));
     const auto start = board.Start();
     int turn = 0;
     for (auto _ : state) {
@@ -55,7 +55,7 @@ void BM_BoardTurn(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_BotMission)->Arg(1)->Arg(20)->Arg(40);
+BENCHMARK(BM_BotMission)->Arg(1)->Arg(20)->Arg(41);
 BENCHMARK(BM_BoardTurn);
 
 }  // namespace
