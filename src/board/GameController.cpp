@@ -62,7 +62,7 @@ void GameController::LoadGame() {
     if (saved && saved->HasUnits())
         SpawnPrevGame(*saved->DataUnits);
     else
-        SpawnOnNewGame();
+        SpawnOnNewGame(_gameUnitMap, _gameSettingHolder.Config());
     UpdateTotalScore();
     _gameEvents.Init.Raise();
 }
@@ -71,25 +71,24 @@ void GameController::SpawnPrevGame(const std::vector<GameUnitData>& units) {
     for (const GameUnitData& unit : units) _gameUnitMap.Spawn(unit, false);
 }
 
-void GameController::SpawnOnNewGame() {
-    const GameConfig& config = _gameSettingHolder.Config();
+void GameController::SpawnOnNewGame(GameUnitMap& gameUnitMap, const GameConfig& config) {
     if (!config.CustomSpawn.empty()) {
-        for (const GameUnitData& unit : config.CustomSpawn) _gameUnitMap.Spawn(unit, true);
+        for (const GameUnitData& unit : config.CustomSpawn) gameUnitMap.Spawn(unit, true);
         return;
     }
     for (const SpawnUnitSetting& entry : config.StartSpawnUnitSetting)
-        if (Engine::Random::Range(0.0f, 100.0f) <= entry.percentageSpawn) SpawnOnFreeCell(entry.value);
+        if (Engine::Random::Range(0.0f, 100.0f) <= entry.percentageSpawn) SpawnOnFreeCell(gameUnitMap, entry.value);
 }
 
 // A spawn that finds the board full places nothing and lets the turn or the load go on: only a start table with
 // more sure units than cells gets here.
-void GameController::SpawnOnFreeCell(int score) {
-    const std::optional<Cell> cell = _gameUnitMap.GetRandomFreeCell();
+void GameController::SpawnOnFreeCell(GameUnitMap& gameUnitMap, int score) {
+    const std::optional<Cell> cell = gameUnitMap.GetRandomFreeCell();
     if (!cell) {
         Engine::Log::Warning("No free cell to spawn a unit of " + std::to_string(score));
         return;
     }
-    _gameUnitMap.Spawn(score, *cell, true);
+    gameUnitMap.Spawn(score, *cell, true);
 }
 
 void GameController::OnSwipe(GameSwipeDirection direction) {
@@ -121,7 +120,8 @@ Engine::Task<void> GameController::Swipe(GameSwipeDirection direction) {
     }
 
     if (anyShift) {
-        if (!_gameSettingHolder.Config().SpawnUnitSetting.empty()) SpawnOnFreeCell(GetNextScore());
+        if (const auto& table = _gameSettingHolder.Config().SpawnUnitSetting; !table.empty())
+            SpawnOnFreeCell(_gameUnitMap, GetNextScore(table));
         _vibrationSystem.Vibrate(VibrationType::Shift);
         _audioSystem.PlaySound(Sound::UnitShift);
         ++_countShifts;
@@ -136,8 +136,7 @@ Engine::Task<void> GameController::Swipe(GameSwipeDirection direction) {
     _gameEvents.Step.Raise();
 }
 
-int GameController::GetNextScore() const {
-    const auto& table = _gameSettingHolder.Config().SpawnUnitSetting;
+int GameController::GetNextScore(const std::vector<SpawnUnitSetting>& table) {
     for (std::size_t i = 0; i + 1 < table.size(); ++i)
         if (Engine::Random::Range(0.0f, 100.0f) <= table[i].percentageSpawn) return table[i].value;
     return table.back().value;
@@ -146,9 +145,12 @@ int GameController::GetNextScore() const {
 void GameController::UpdateTotalScore() {
     const std::int64_t delta = std::int64_t{_gameUnitMap.GetTotalScore()} - _gameUnitMap.PrevMapScore;
     if (delta == 0) return;
-    const std::int64_t gain = delta + (_comboMerge >= 2 ? _comboMerge * delta : 0);
-    _totalScoreHolder.TotalScore = GameUtil::ClampScore(_totalScoreHolder.TotalScore + gain);
+    _totalScoreHolder.TotalScore = GameUtil::ClampScore(_totalScoreHolder.TotalScore + ScoreGain(delta, _comboMerge));
     _gameEvents.UpdateTotalScoreEvent.Raise();
+}
+
+std::int64_t GameController::ScoreGain(std::int64_t delta, int comboMerge) {
+    return delta + (comboMerge >= 2 ? comboMerge * delta : 0);
 }
 
 void GameController::SaveGameData() {

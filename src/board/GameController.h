@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/tasks/Task.h"
 #include "src/board/GameSwipeDirection.h"
 #include "src/board/GameUnitData.h"
+#include "src/board/SpawnUnitSetting.h"
 
 namespace Core::Audio {
 class AudioSystem;
@@ -19,6 +21,7 @@ class IVibrationSystem;
 
 namespace Core::Game {
 
+struct GameConfig;
 class GameEvents;
 class GameSettingHolder;
 class GameSwipeController;
@@ -55,17 +58,24 @@ public:
     Engine::Task<bool> DestroyChoose(Engine::WeakRef<const GameUnitView> view);
     Engine::Task<bool> IncreaseBuildValue(Engine::WeakRef<const GameUnitView> view);
 
+    // The turn's own rules, shared with the tools that play boards without a scene.
+    // Fills a new board: the preset units when there are any, else the start table's draws.
+    static void SpawnOnNewGame(GameUnitMap& gameUnitMap, const GameConfig& config);
+    // A spawn that finds the board full places nothing.
+    static void SpawnOnFreeCell(GameUnitMap& gameUnitMap, int score);
+    // The value of the unit a turn spawns, drawn from a non-empty spawn table.
+    static int GetNextScore(const std::vector<SpawnUnitSetting>& table);
+    // What a change of the board's worth adds to the total score, the combo of merging turns included.
+    static std::int64_t ScoreGain(std::int64_t delta, int comboMerge);
+
     int CountSteps() const { return _countSteps; }
     int CountShifts() const { return _countShifts; }
     int ComboMerge() const { return _comboMerge; }
 
 private:
     void LoadGame();
-    void SpawnOnNewGame();
     void SpawnPrevGame(const std::vector<GameUnitData>& units);
     Engine::Task<void> Swipe(GameSwipeDirection direction);
-    int GetNextScore() const;
-    void SpawnOnFreeCell(int score);
     void UpdateTotalScore();
     void SaveGameData();
     Engine::Task<void> WaitForTurnEnd();

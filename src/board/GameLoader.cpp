@@ -10,4 +10,9 @@ void GameLoader::LoadClassicGame(std::shared_ptr<const GameSetting> setting) {
     _sceneProvider.LoadGameScene();
 }
 
+void GameLoader::LoadMissionGame(std::shared_ptr<const GameSetting> setting) {
+    _gameSettingHolder.SetSetting(std::move(setting));
+    _sceneProvider.LoadMissionScene();
+}
+
 }  // namespace Core::Game

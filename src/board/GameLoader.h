@@ -21,6 +21,8 @@ public:
     GameLoader& operator=(const GameLoader&) = delete;
 
     void LoadClassicGame(std::shared_ptr<const GameSetting> setting);
+    // The setting is a mission definition; the mission scene reads it back as one.
+    void LoadMissionGame(std::shared_ptr<const GameSetting> setting);
 
 private:
     SceneProvider& _sceneProvider;

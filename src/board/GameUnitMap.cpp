@@ -8,8 +8,8 @@
 #include "engine/core/Random.h"
 #include "src/board/GameSettingHolder.h"
 #include "src/board/GameUnitDataFactory.h"
-#include "src/board/GameUnitViewController.h"
 #include "src/board/GameUtil.h"
+#include "src/board/IUnitViewSide.h"
 
 namespace Core::Game {
 
@@ -25,16 +25,13 @@ bool HasAny(const GameUnitData& unit, GameUnitAttribute flags) {
 }  // namespace
 
 GameUnitMap::GameUnitMap(GameSettingHolder& gameSettingHolder, const GameUnitDataFactory& gameUnitDataFactory,
-                         GameUnitViewController& gameUnitViewController)
-    : _gameSettingHolder(gameSettingHolder),
-      _gameUnitDataFactory(gameUnitDataFactory),
-      _gameUnitViewController(gameUnitViewController) {
+                         IUnitViewSide& unitViewSide)
+    : _gameSettingHolder(gameSettingHolder), _gameUnitDataFactory(gameUnitDataFactory), _unitViewSide(unitViewSide) {
     const GameConfig& config = _gameSettingHolder.Config();
     _width = config.Width;
     _height = config.Height;
     _unitMaxScore = config.UnitMaxScore;
-    _multipleViewSubscription =
-        _gameUnitViewController.MultipleView.Subscribe([this](Cell cell) { CheckCleanable(cell); });
+    _multipleViewSubscription = _unitViewSide.MultipleView.Subscribe([this](Cell cell) { CheckCleanable(cell); });
 }
 
 GameUnitMap::~GameUnitMap() {
@@ -69,7 +66,7 @@ void GameUnitMap::Add(int score, Cell cell, bool isMerged) {
 void GameUnitMap::Spawn(GameUnitData unit, bool fromStartSpawn) {
     if (fromStartSpawn) unit.AddAttribute(GameUnitAttribute::FromSpawn);
     Add(unit);
-    _gameUnitViewController.Add(unit);
+    _unitViewSide.Add(unit);
 }
 
 void GameUnitMap::Spawn(int score, Cell cell, bool fromSpawn) {
@@ -78,12 +75,12 @@ void GameUnitMap::Spawn(int score, Cell cell, bool fromSpawn) {
     unit.SetPosition(cell);
     if (fromSpawn) unit.AddAttribute(GameUnitAttribute::FromSpawn);
     Add(unit);
-    _gameUnitViewController.Add(unit);
+    _unitViewSide.Add(unit);
 }
 
 void GameUnitMap::Remove(Cell cell, bool destroyView) {
     if (!_gameUnitsData.Remove(cell)) return;
-    _gameUnitViewController.Remove(cell, destroyView);
+    _unitViewSide.Remove(cell, destroyView);
 }
 
 std::vector<Cell> GameUnitMap::ListFreeCells() const {
@@ -187,7 +184,7 @@ void GameUnitMap::MultipleUnits(Cell from, Cell to) {
     }
     const int targetScore = GameUtil::ClampScore(static_cast<std::int64_t>(moving->Score) *
                                                  _gameSettingHolder.Config().MultipleCoefficient);
-    _gameUnitViewController.Multiple(from, to, targetScore);
+    _unitViewSide.Multiple(from, to, targetScore);
     Remove(from, false);
     Remove(to, false);
     Add(targetScore, to, true);
@@ -207,7 +204,7 @@ void GameUnitMap::MoveUnit(Cell from, Cell to) {
     GameUnitData unit = *moved;
     unit.SetPosition(to);
     _gameUnitsData.Set(to, unit);
-    _gameUnitViewController.Move(from, to);
+    _unitViewSide.Move(from, to);
 }
 
 void GameUnitMap::CheckCleanable(Cell cell) {
@@ -221,7 +218,7 @@ void GameUnitMap::CheckCleanable(Cell cell) {
             continue;
         }
         GameUnitData cleaned = *unit;
-        _gameUnitViewController.GetGameUnitView(neighbour).UpdateCleanableView(cleaned.StageClean - 1);
+        _unitViewSide.UpdateCleanableView(neighbour, cleaned.StageClean - 1);
         cleaned.StageClean -= 1;
         _gameUnitsData.Set(neighbour, cleaned);
     }

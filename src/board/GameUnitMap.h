@@ -13,7 +13,7 @@ namespace Core::Game {
 
 class GameSettingHolder;
 class GameUnitDataFactory;
-class GameUnitViewController;
+class IUnitViewSide;
 
 using GameUnitTable = SlotDictionary<Cell, GameUnitData>;
 
@@ -22,7 +22,7 @@ using GameUnitTable = SlotDictionary<Cell, GameUnitData>;
 class GameUnitMap {
 public:
     GameUnitMap(GameSettingHolder& gameSettingHolder, const GameUnitDataFactory& gameUnitDataFactory,
-                GameUnitViewController& gameUnitViewController);
+                IUnitViewSide& unitViewSide);
     GameUnitMap(const GameUnitMap&) = delete;
     GameUnitMap& operator=(const GameUnitMap&) = delete;
     ~GameUnitMap();
@@ -87,7 +87,7 @@ private:
 
     GameSettingHolder& _gameSettingHolder;
     const GameUnitDataFactory& _gameUnitDataFactory;
-    GameUnitViewController& _gameUnitViewController;
+    IUnitViewSide& _unitViewSide;
     GameUnitTable _gameUnitsData;
     int _width = 0;
     int _height = 0;

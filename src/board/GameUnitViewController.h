@@ -8,6 +8,7 @@
 #include "src/board/Cell.h"
 #include "src/board/GameUnitData.h"
 #include "src/board/GameUnitView.h"
+#include "src/board/IUnitViewSide.h"
 #include "src/board/SlotDictionary.h"
 
 namespace Core {
@@ -24,23 +25,20 @@ class HintController;
 
 // The view side of the board: the board reports every change here at once and the views follow, sliding, merging
 // and leaving; the turn waits for IsReady before it goes on.
-class GameUnitViewController : public Engine::Liveness {
+class GameUnitViewController : public Engine::Liveness, public IUnitViewSide {
 public:
-    // A merge has landed and the merged view stands on the cell.
-    Engine::Event<Cell> MultipleView;
-
     GameUnitViewController(GameGrid& gameGrid, HintController& hintController,
                            ApplicationSettingManager& applicationSettingManager,
                            GameUnitViewFactory& gameUnitViewFactory, const GameUnitDataFactory& gameUnitDataFactory);
     GameUnitViewController(const GameUnitViewController&) = delete;
     GameUnitViewController& operator=(const GameUnitViewController&) = delete;
 
-    void Add(const GameUnitData& data);
-    // With destroy false the view is only forgotten: a merge goes on using it.
-    void Remove(Cell cell, bool destroy);
-    void Move(Cell from, Cell to);
+    void Add(const GameUnitData& data) override;
+    void Remove(Cell cell, bool destroy) override;
+    void Move(Cell from, Cell to) override;
     // Slides the view of `from` onto the view of `to`; on arrival the two become one view of targetScore.
-    void Multiple(Cell from, Cell to, int targetScore);
+    void Multiple(Cell from, Cell to, int targetScore) override;
+    void UpdateCleanableView(Cell cell, int stage) override { GetGameUnitView(cell).UpdateCleanableView(stage); }
 
     // Throws when no view stands on the cell.
     GameUnitView& GetGameUnitView(Cell cell) const;

@@ -5,23 +5,22 @@
 #include "src/collections/CollectionDataHolder.h"
 #include "src/meta/AchievementsDataHolder.h"
 #include "src/meta/GemDataHolder.h"
+#include "src/modes/MissionDataHolder.h"
+#include "src/modes/MissionSettingsHolder.h"
 
 namespace DI {
 namespace {
 
-using Core::CollectionSystem::CollectionConfigHolder;
-using Core::CollectionSystem::CollectionDataHolder;
-using Core::CollectionSystem::CollectionSaveData;
-
-// A holder that takes more than the store and the registry, bound like the others: under its class and its
-// record's holder, made and loaded when the container is built.
-template <typename THolder, typename TData, typename Make>
-void BindWithAssets(Engine::DiContainer& container, Make make) {
+// A holder that also takes an authored asset (the collections, the ordered mission list), bound by the asset
+// installer; the binding is the same as Bind's: under its class and its record's holder, made and loaded when the
+// container is built.
+template <typename THolder, typename TData, typename TAsset>
+void BindWithAsset(Engine::DiContainer& container) {
     container.Bind<THolder, Core::Data::DataHolder<TData>>()
         .template To<THolder>()
-        .FromMethod([make](Engine::DiContainer& c) {
-            std::shared_ptr<THolder> holder =
-                make(c, c.Resolve<Core::Data::ILocalDataProvider>(), c.Resolve<Core::Data::RegistryHolder>());
+        .FromMethod([](Engine::DiContainer& c) {
+            auto holder = std::make_shared<THolder>(c.Resolve<TAsset>(), c.Resolve<Core::Data::ILocalDataProvider>(),
+                                                    c.Resolve<Core::Data::RegistryHolder>());
             holder->EnsureLoaded();
             return holder;
         })
@@ -29,30 +28,15 @@ void BindWithAssets(Engine::DiContainer& container, Make make) {
         .NonLazy();
 }
 
-void BindAchievements(Engine::DiContainer& container) {
-    using Core::Achievements::AchievementsDataHolder;
-    // No achievement asset exists yet, so the holder is given an empty list.
-    BindWithAssets<AchievementsDataHolder, Core::Achievements::AchievementsSaveData>(
-        container, [](Engine::DiContainer&, auto store, auto registry) {
-            return std::make_shared<AchievementsDataHolder>(std::move(store), std::move(registry));
-        });
-}
-
-void BindCollections(Engine::DiContainer& container) {
-    BindWithAssets<CollectionDataHolder, CollectionSaveData>(
-        container, [](Engine::DiContainer& c, auto store, auto registry) {
-            return std::make_shared<CollectionDataHolder>(c.Resolve<CollectionConfigHolder>(), std::move(store),
-                                                          std::move(registry));
-        });
-}
-
 }  // namespace
 
-// The missions holder comes between the achievements and the boosters with its issue.
 void DataHolderProjectInstaller::BindAll(Engine::DiContainer& container) {
-    BindAchievements(container);
+    Bind<Core::Achievements::AchievementsDataHolder, Core::Achievements::AchievementsSaveData>(container);
+    BindWithAsset<Core::Game::Mission::MissionDataHolder, Core::Game::Mission::MissionsProgressSaveData,
+                  Core::Game::Mission::MissionSettingsHolder>(container);
     Bind<Core::Game::Boosters::BoosterDataHolder, Core::Game::Boosters::BoosterListSaveData>(container);
-    BindCollections(container);
+    BindWithAsset<Core::CollectionSystem::CollectionDataHolder, Core::CollectionSystem::CollectionSaveData,
+                  Core::CollectionSystem::CollectionConfigHolder>(container);
     Bind<Core::Gem::GemDataHolder, Core::Gem::GemSaveData>(container);
     Bind<Core::AdsSystem::AdvertisementDataHolder, Core::AdsSystem::AdvertisementSaveData>(container);
 }

@@ -36,6 +36,8 @@
 #include "src/composition/GameUiInstaller.h"
 #include "src/composition/InjectHook.h"
 #include "src/composition/MissionGameInstaller.h"
+#include "src/composition/MissionHud.h"
+#include "src/composition/MissionTutorialTemplates.h"
 #include "src/composition/SceneObjects.h"
 #include "src/composition/SharedInstaller.h"
 #include "src/frame/AudioSystem.h"
@@ -47,12 +49,6 @@
 
 namespace Core {
 namespace {
-
-// Until the mission controller exists, the mission scene starts its theme itself once its sound is handed its
-// settings.
-void StartMusic(Audio::AudioSystem& audio, Audio::Theme theme) {
-    audio.gameObject().AddComponent<InjectHook>([&audio, theme](Engine::DiContainer&) { audio.PlayMusic(theme); });
-}
 
 // The bar above the board: the score and the settings button.
 void CreateUpPanel(Engine::GameObject& layout) {
@@ -188,13 +184,16 @@ void GameSceneBuilder::Build(Engine::Scene& scene) {
 
 void GameSceneBuilder::BuildMission(Engine::Scene& scene) {
     DI::CoreGameInstaller::Fields core = CreateBoard(scene);
-    StartMusic(*core._audioSystem, Audio::Theme::MissionGameBackgroundTheme);
+    scene.AddInstaller<DI::SharedInstaller>(
+        Views::ViewPoolConfig::Load("MissionViewPoolConfig", &MissionTutorialTemplates::PooledView));
     SceneObjects::Layout layout = SceneObjects::CreateLayout(scene, Const::MissionScene);
     AddBoosters(core, *layout.root);
+    CreateBottomPanel(*layout.root);
+    const MissionHud hud = MissionHud::Create(scene, *layout.root, *layout.fields);
     scene.AddInstaller<DI::CoreGameInstaller>(std::move(core));
     KeepStrokesOffAds(scene);
     scene.AddInstaller<DI::MissionGameInstaller>(CreateBannerHolder(scene));
-    scene.AddInstaller<DI::GameUiInstaller>(std::move(layout.windows));
+    scene.AddInstaller<DI::GameUiInstaller>(std::move(layout.windows), hud.missionUpPanel, hud.missionPanelView);
 }
 
 }  // namespace Core

@@ -1,10 +1,15 @@
 #include "src/composition/GameUiInstaller.h"
 
+#include "engine/di/DiContainer.h"
 #include "src/composition/MenuUiInstaller.h"
+#include "src/modes/MissionPanelView.h"
+#include "src/modes/MissionUpPanel.h"
 
 namespace DI {
 
 void GameUiInstaller::Install(Engine::DiContainer& container) {
+    if (missionUpPanel) container.BindInstance(*missionUpPanel);
+    if (missionPanelView) container.BindInstance(*missionPanelView);
     MenuUiInstaller::BindWindowService(container, _baseWindows);
 }
 

@@ -18,8 +18,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/ads/AdNetwork.h"
 #include "src/composition/CitySceneBuilder.h"
+#include "src/composition/MissionEditorSceneBuilder.h"
 #include "src/composition/ProjectContext.h"
 #include "src/data/RegistryHolder.h"
+#include "src/modes/MissionSettingsHolder.h"
 
 namespace {
 
@@ -32,6 +34,7 @@ struct Options {
     std::optional<std::string> screenshot;
     std::optional<double> adsFill;
     bool city = false;
+    std::optional<int> missionEditor;
     Core::DeveloperOptions developer;
 };
 
@@ -47,7 +50,8 @@ Engine::CommandLine Flags() {
         .Value("--screenshot", "FILE", "after the last frame, save it as PNG (headless, every frame is drawn)")
         .Value("--ads-fill", "RATE", "the simulated ad network fills this share of requests (0 to 1)")
         .Flag("--fps", "show the frame rate in the top left corner")
-        .Flag("--city", "open the city prototype instead of the game");
+        .Flag("--city", "open the city prototype instead of the game")
+        .Value("--mission-editor", "N", "open the layout editor on mission N instead of the game");
     return flags;
 }
 
@@ -115,6 +119,10 @@ int main(int argc, char** argv) {
         options.adsFill = Engine::CommandLine::ParseFraction(*text);
         if (!options.adsFill) return Fail("--ads-fill needs a share from 0 to 1, not '" + *text + "'");
     }
+    if (auto text = flags.Get("--mission-editor")) {
+        options.missionEditor = Engine::CommandLine::ParseCount(*text);
+        if (!options.missionEditor) return Fail("--mission-editor needs a mission number, not '" + *text + "'");
+    }
     if (auto folder = flags.Get("--data-dir")) {
         if (folder->empty()) return Fail("--data-dir needs a folder");
         Engine::Application::SetDataDirectory(*folder);
@@ -137,6 +145,16 @@ int main(int argc, char** argv) {
         Core::ProjectContext::Install(*project);
         Core::ProjectContext::RegisterScenes(options.developer);
         project->Build();
+        std::string firstScene = Core::ProjectContext::FirstScene();
+        if (options.missionEditor) {
+            const int count =
+                static_cast<int>(project->Resolve<Core::Game::Mission::MissionSettingsHolder>()->settings.size());
+            if (*options.missionEditor < 1 || *options.missionEditor > count)
+                return Fail("--mission-editor: there is no mission " + std::to_string(*options.missionEditor) +
+                            "; the list has missions 1 to " + std::to_string(count));
+            Core::MissionEditorSceneBuilder::SetMissionNumber(*options.missionEditor);
+            firstScene = Core::MissionEditorSceneBuilder::SceneName;
+        }
         // A window whose display goes away still writes the saves it owes before the process ends.
         if (!backend->IsHeadless()) {
             Engine::DisplayLoss::Watch([weakProject = std::weak_ptr<Engine::DiContainer>(project)] {
@@ -144,7 +162,8 @@ int main(int argc, char** argv) {
                     alive->Resolve<Core::Data::RegistryHolder>()->SavePending();
             });
         }
-        scenes.LoadScene(options.city ? Core::CitySceneBuilder::SceneName : Core::ProjectContext::FirstScene());
+        if (options.city) firstScene = Core::CitySceneBuilder::SceneName;
+        scenes.LoadScene(firstScene);
 
         // A headless run of N frames steps one target frame at a time, so it shows the same game however fast the
         // machine runs it (a screenshot after N frames sees finished animations).

@@ -7,9 +7,13 @@
 #include "src/board/GameLoader.h"
 #include "src/board/GameSettingHolder.h"
 #include "src/data/DataHolderInstaller.h"
+#include "src/frame/ApplicationSettingManager.h"
 #include "src/frame/AudioSystem.h"
 #include "src/frame/SceneProvider.h"
 #include "src/meta/LoadFromMenuAnimation.h"
+#include "src/modes/GameMissionSetting.h"
+#include "src/modes/LaunchController.h"
+#include "src/modes/MissionSettingsHolder.h"
 
 namespace DI {
 
@@ -22,12 +26,21 @@ MenuInstaller::MenuInstaller(Core::Menu::LoadFromMenuAnimation* loadFromMenuAnim
         throw std::invalid_argument("MenuInstaller is missing the menu's exit animation or its sound object");
 }
 
-// The first-entry rule that sends a new player into the first mission joins this list with the missions.
 void MenuInstaller::Install(Engine::DiContainer& container) {
     container.BindInstance(*_loadFromMenuAnimation);
     container.BindInstance(*_audioSystem);
     container.Bind<GameLoader>().Construct<Core::SceneProvider&, GameSettingHolder&>().AsSingle();
     Core::Data::DataHolderInstaller<MenuInstaller>::BindLazy<GameDataHolder, GameData, IGameDataController>(container);
+    // The first mission of the ordered list is the one a new player starts in.
+    container.Bind<Core::LaunchController>()
+        .FromMethod([](Engine::DiContainer& c) {
+            const auto& missions = c.Resolve<Mission::MissionSettingsHolder>()->settings;
+            return std::make_shared<Core::LaunchController>(*c.Resolve<Core::ApplicationSettingManager>(),
+                                                            *c.Resolve<GameLoader>(),
+                                                            missions.empty() ? nullptr : missions.front());
+        })
+        .AsSingle()
+        .NonLazy();
 }
 
 }  // namespace DI

@@ -9,6 +9,7 @@
 #include "src/composition/GameSceneBuilder.h"
 #include "src/composition/InitSceneBuilder.h"
 #include "src/composition/MenuSceneBuilder.h"
+#include "src/composition/MissionEditorSceneBuilder.h"
 #include "src/composition/ProjectAssetInstaller.h"
 #include "src/composition/ProjectInstaller.h"
 #include "src/frame/Const.h"
@@ -34,6 +35,7 @@ void ProjectContext::RegisterScenes(const DeveloperOptions& options) {
     scenes.RegisterScene(Const::GameScene, withTools(&GameSceneBuilder::Build));
     scenes.RegisterScene(Const::MissionScene, withTools(&GameSceneBuilder::BuildMission));
     scenes.RegisterScene(CitySceneBuilder::SceneName, withTools(&CitySceneBuilder::Build));
+    scenes.RegisterScene(MissionEditorSceneBuilder::SceneName, withTools(&MissionEditorSceneBuilder::Build));
 }
 
 const char* ProjectContext::FirstScene() {

@@ -17,7 +17,9 @@
 #include "engine/scene/Scene.h"
 #include "src/ads/AdScreenView.h"
 #include "src/ads/BannerStripView.h"
+#include "engine/scene/Template.h"
 #include "src/composition/InjectHook.h"
+#include "src/composition/MissionHud.h"
 #include "src/frame/ApplicationSettingManager.h"
 #include "src/frame/AudioClipCache.h"
 #include "src/frame/AudioSystem.h"
@@ -37,6 +39,11 @@
 #include "src/meta/ShopConfig.h"
 #include "src/meta/ShopWindow.h"
 #include "src/modes/CompleteWindow.h"
+#include "src/modes/EntranceMissionsTaskWindow.h"
+#include "src/modes/MissionButton.h"
+#include "src/modes/MissionCompleteWindow.h"
+#include "src/modes/MissionFailWindow.h"
+#include "src/modes/MissionsPanelWindow.h"
 
 namespace Core {
 namespace {
@@ -71,6 +78,24 @@ std::shared_ptr<const Engine::Template> CollectionCardTemplate() {
                 ComponentAt<Engine::Text>(root, what, "Value"), ComponentAt<Engine::Image>(root, what, "Icon"),
                 ComponentAt<Engine::Image>(root, what, "UnKnowIcon"));
         });
+// The missions list's button, from its authored layout.
+std::shared_ptr<const Engine::Template> MissionButtonTemplate() {
+    return LayoutAsset::LoadTemplate("Windows/MissionButton.json", "mission button", [](Engine::GameObject& root) {
+        root.AddComponent<Game::Mission::MissionButton>();
+    });
+}
+
+// The entrance window's own icon tables, written in its template file.
+std::pair<std::vector<Game::Mission::EntranceMissionsTaskWindow::TaskRow>,
+          std::vector<Game::Mission::EntranceMissionsTaskWindow::LimitRow>>
+EntranceIconTables() {
+    const LayoutAsset asset("Windows/EntranceMissionsTaskWindow.json", "window template");
+    const auto json = asset.Read();
+    try {
+        return {MissionHud::TaskIconTable(json), MissionHud::LimitIconTable(json)};
+    } catch (const std::exception& e) {
+        asset.Fail(e.what());
+    }
 }
 
 WindowSystem::WindowTemplates GameWindowClasses() {
@@ -114,6 +139,25 @@ WindowSystem::WindowTemplates GameWindowClasses() {
                 return shop;
             };
         }));
+    templates.RegisterClass(
+        "MissionsPanelWindow",
+        [buttonTemplate = MissionButtonTemplate()](Engine::GameObject& root) -> WindowSystem::BaseWindow& {
+            auto& window = root.AddComponent<Game::Mission::MissionsPanelWindow>();
+            window.SetEditorFields(buttonTemplate);
+            return window;
+        });
+    templates.RegisterClass("EntranceMissionsTaskWindow",
+                            [tables = EntranceIconTables()](Engine::GameObject& root) -> WindowSystem::BaseWindow& {
+                                auto& window = root.AddComponent<Game::Mission::EntranceMissionsTaskWindow>();
+                                window.SetEditorFields(tables.first, tables.second);
+                                return window;
+                            });
+    templates.RegisterClass("MissionCompleteWindow", [](Engine::GameObject& root) -> WindowSystem::BaseWindow& {
+        return root.AddComponent<Game::Mission::MissionCompleteWindow>();
+    });
+    templates.RegisterClass("MissionFailWindow", [](Engine::GameObject& root) -> WindowSystem::BaseWindow& {
+        return root.AddComponent<Game::Mission::MissionFailWindow>();
+    });
     return templates;
 }
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -28,9 +29,14 @@ namespace Scenes::Testing {
 // The whole program on the headless host: the project container and the game's scenes, started from the first scene.
 class GameRoad {
 public:
+    // Whether the menu has been entered before: the very first entry of an install goes to the first mission.
+    enum class Entry { Returning, FreshInstall };
+
     // The game is offline: its connectivity probe goes to a local port where nothing listens. `prepare` may put
     // files into the fresh data folder before anything reads it, as an earlier run would have.
-    explicit GameRoad(const std::function<void(const std::filesystem::path&)>& prepare = {}) {
+    explicit GameRoad(const std::function<void(const std::filesystem::path&)>& prepare = {},
+                      Entry entry = Entry::Returning) {
+        if (entry == Entry::Returning) Engine::PlayerPrefs::SetInt(Core::Const::AmountLaunchApp, 1);
         if (prepare) prepare(host.DataDir());
         Core::ProjectContext::Install(host.ProjectContainer());
         Core::ProjectContext::RegisterScenes();

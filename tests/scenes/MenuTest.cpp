@@ -13,6 +13,7 @@
 #include "engine/render/Text.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/analytics/GameAnalytics.h"
+#include "src/board/GameLoader.h"
 #include "src/frame/ApplicationSettingManager.h"
 #include "src/frame/AudioClipCache.h"
 #include "src/frame/AudioSystem.h"
@@ -22,6 +23,8 @@
 #include "src/meta/GemDataHolder.h"
 #include "src/meta/SettingWindow.h"
 #include "src/meta/ShopWindow.h"
+#include "src/modes/GameMissionSetting.h"
+#include "src/modes/MissionSettingsHolder.h"
 
 namespace Scenes::Testing {
 namespace {
@@ -77,7 +80,8 @@ TEST_F(MenuTest, EveryLoadIsToldOnceBeforeItIsAskedForOnTheRoadThroughAllFourSce
     road.finger->Click(road.Element("Panel/MenuButton"));
     road.host.StepFrames(2);
     ASSERT_TRUE(road.InScene("MenuScene"));
-    Provider().LoadMissionScene();
+    const auto& missions = road.host.ProjectContainer().Resolve<Core::Game::Mission::MissionSettingsHolder>()->settings;
+    road.Scene<Core::Game::GameLoader>().LoadMissionGame(missions.front());
     road.host.StepFrames(2);
     ASSERT_TRUE(road.InScene("MissionScene"));
     Provider().RestartCurrentScene();
@@ -109,7 +113,8 @@ TEST_F(MenuTest, EachSceneStartsItsThemeOverClipsReadOncePerRun) {
     auto& board = road.Scene<Core::Audio::AudioSystem>();
     EXPECT_EQ(board.CurrentTheme(), Core::Audio::Theme::ClassicGameBackgroundTheme);
     EXPECT_EQ(board.GetAudioClip(Core::Audio::Sound::MenuClick), click);
-    Provider().LoadMissionScene();
+    const auto& missions = road.host.ProjectContainer().Resolve<Core::Game::Mission::MissionSettingsHolder>()->settings;
+    road.Scene<Core::Game::GameLoader>().LoadMissionGame(missions.front());
     road.host.StepFrames(2);
     ASSERT_TRUE(road.InScene("MissionScene"));
     EXPECT_EQ(road.Scene<Core::Audio::AudioSystem>().CurrentTheme(), Core::Audio::Theme::MissionGameBackgroundTheme);

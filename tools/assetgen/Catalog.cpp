@@ -8,6 +8,8 @@ std::vector<AssetJob> BuildCatalog() {
     AddBoardSprites(jobs);
     AddInterfaceSprites(jobs);
     AddAdSprites(jobs);
+    AddMissionSprites(jobs);
+    AddMissionBoardSprites(jobs);
     AddSounds(jobs);
     AddMusic(jobs);
     return jobs;

@@ -16,6 +16,8 @@ void AddIconSprites(std::vector<AssetJob>& jobs);
 void AddMenuSprites(std::vector<AssetJob>& jobs);
 void AddAdSprites(std::vector<AssetJob>& jobs);
 void AddShopSprites(std::vector<AssetJob>& jobs);
+void AddMissionSprites(std::vector<AssetJob>& jobs);
+void AddMissionBoardSprites(std::vector<AssetJob>& jobs);
 void AddSounds(std::vector<AssetJob>& jobs);
 void AddMusic(std::vector<AssetJob>& jobs);
 

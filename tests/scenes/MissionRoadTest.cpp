@@ -1,0 +1,180 @@
+// Whole missions from the menu: the list, the entrance window, the tutorial, the play to a win or a full board, and
+// the windows that follow, on two small missions of the test's own whose outcome no spawn can change.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "MissionRoad.h"
+#include "engine/core/Time.h"
+#include "engine/render/RectTransform.h"
+#include "engine/render/Text.h"
+#include "src/board/GameSwipeDirection.h"
+#include "src/board/GameUnitMap.h"
+#include "src/frame/SceneProvider.h"
+#include "src/modes/EntranceMissionsTaskWindow.h"
+#include "src/modes/MissionCompleteWindow.h"
+#include "src/modes/MissionFailWindow.h"
+#include "src/modes/MissionGameController.h"
+#include "src/modes/MissionTutorialController.h"
+#include "src/modes/MissionTutorialView.h"
+#include "src/modes/MissionsPanelWindow.h"
+#include "support/Screenshot.h"
+
+namespace Scenes::Testing {
+namespace {
+
+using Core::Game::GameSwipeDirection;
+using Core::WindowSystem::WindowType;
+
+// Two fours side by side: one stroke builds the eight the goal asks for, with every one of the ten steps left.
+constexpr const char* WinInOne = R"({
+  "GameConfig": { "GameType": 1, "Width": 2, "Height": 2,
+    "SpawnUnitSetting": [ { "value": 2, "percentageSpawn": 100.0 } ], "MultipleCoefficient": 2,
+    "CustomSpawn": [ { "Score": 4, "X": 0, "Y": 0 }, { "Score": 4, "X": 1, "Y": 0 } ] },
+  "Guid": "test-win-in-one",
+  "Tasks": [ { "type": 1, "targetValue": 8, "amount": 1 } ],
+  "LimitationsData": [ { "Type": 2, "TargetValue": 10 } ],
+  "gemReward": [10, 25, 50],
+  "tutorialMissionData": { "steps": [ { "key": "TUTORIAL_SWIPE", "arrowView": "MissionTutorialArrowView1",
+                                        "canSkip": false, "actionType": 1 } ] }
+})";
+
+// Three units that never combine and sixteens to fill the last cell: after the first upward stroke the board is full
+// and frozen, and the next stroke finds it so.
+constexpr const char* FullInOne = R"({
+  "GameConfig": { "GameType": 1, "Width": 2, "Height": 2,
+    "SpawnUnitSetting": [ { "value": 16, "percentageSpawn": 100.0 } ], "MultipleCoefficient": 2,
+    "CustomSpawn": [ { "Score": 2, "X": 0, "Y": 0 }, { "Score": 4, "X": 1, "Y": 0 }, { "Score": 8, "X": 0, "Y": 1 } ] },
+  "Guid": "test-full-in-one",
+  "Tasks": [ { "type": 1, "targetValue": 1024, "amount": 1 } ],
+  "LimitationsData": [ { "Type": 1, "TargetValue": 600 } ],
+  "gemReward": [1, 2, 3]
+})";
+
+void TestMissions(const std::filesystem::path& assets) {
+    MissionRoad::WriteAsset(assets, "Missions/MissionList.json",
+                            R"({"settings": ["Missions/WinInOne", "Missions/FullInOne"]})");
+    MissionRoad::WriteAsset(assets, "Missions/WinInOne.json", WinInOne);
+    MissionRoad::WriteAsset(assets, "Missions/FullInOne.json", FullInOne);
+}
+
+class MissionRoadTest : public ::testing::Test {
+protected:
+    MissionRoadTest() : mission(true, TestMissions) {
+        mission.road.host.Backend().SetScreenSize({540, 960});
+        mission.road.StartToMenu();
+        mission.WaitUntilOnline();
+    }
+
+    GameRoad& road() { return mission.road; }
+    bool Open(WindowType type) {
+        auto* window = mission.Windows().GetWindowBase(type);
+        return window && window->IsOpen();
+    }
+    bool Shown(const std::string& path) { return road().Element(path).activeInHierarchy(); }
+    std::string TutorialText() {
+        auto* view = road().Scene<Core::Game::Mission::MissionTutorialController>().TutorialView();
+        return view ? view->DescriptionKey() : "(none)";
+    }
+    // The entrance window is up with its icons; OK closes it and play begins.
+    void PassTheEntrance(int tasks, int limits) {
+        ASSERT_TRUE(road().host.StepUntil([&] { return Open(WindowType::MissionEntranceTaskWindow); }, 10));
+        EXPECT_EQ(road().Element("Panel/TaskRoot").transform().childCount(), tasks);
+        EXPECT_EQ(road().Element("Panel/LimitRoot").transform().childCount(), limits);
+        road().finger->Click(road().Element("Panel/OkButton"));
+        road().host.Step();
+        EXPECT_FALSE(Open(WindowType::MissionEntranceTaskWindow));
+    }
+
+    MissionRoad mission;
+};
+
+TEST_F(MissionRoadTest, FromTheListThroughTheEntranceAndTheTutorialToAWinThatPaysOnce) {
+    const int start = mission.Wallet().AmountGems();
+    road().finger->Click(road().Element("CentralPanel/MissionsButton"));
+    auto* list = mission.Windows().GetWindow<Core::Game::Mission::MissionsPanelWindow>(WindowType::MissionPanelWindow);
+    ASSERT_NE(list, nullptr);
+    road().finger->Click(list->Buttons().at(0)->gameObject());
+    ASSERT_TRUE(road().host.StepUntil([&] { return road().InScene(Core::Const::MissionScene); }, 10));
+    PassTheEntrance(1, 1);
+    ASSERT_TRUE(road().host.StepUntil([&] { return TutorialText() == "TUTORIAL_SWIPE"; }, 5));
+
+    EXPECT_EQ(road().Play(GameSwipeDirection::Right), GameRoad::TurnEnd::Step);
+    EXPECT_EQ(TutorialText(), "(none)") << "the winning stroke also ended the tutorial's step";
+    ASSERT_TRUE(road().host.StepUntil([&] { return Open(WindowType::MissionCompleteWindow); }, 400));
+    road().host.StepFrames(60);
+    TestSupport::Screenshot::CaptureToFile(road().host.Backend().ScreenSize(),
+                                           TestSupport::Screenshot::OutputPath("mission-road-complete.png"));
+    EXPECT_EQ(mission.Progress().GetMissionDataByGuid("test-win-in-one").stars, 3) << "ten of ten steps left";
+    EXPECT_EQ(mission.Wallet().AmountGems() - start, 50);
+    EXPECT_TRUE(Shown("Panel/Stars/Star3"));
+
+    mission.WatchAd("Panel/DoubleRewardButton");
+    EXPECT_EQ(mission.Wallet().AmountGems() - start, 100);
+
+    // Again: the same three stars earn nothing more, and there is nothing to double.
+    road().finger->Click(road().Element("Panel/PlayAgainButton"));
+    ASSERT_TRUE(road().host.StepUntil([&] { return !Open(WindowType::MissionCompleteWindow); }, 10));
+    PassTheEntrance(1, 1);
+    EXPECT_EQ(road().Play(GameSwipeDirection::Left), GameRoad::TurnEnd::Step);
+    ASSERT_TRUE(road().host.StepUntil([&] { return Open(WindowType::MissionCompleteWindow); }, 400));
+    EXPECT_EQ(mission.Wallet().AmountGems() - start, 100);
+    EXPECT_FALSE(Shown("Panel/RewardContent"));
+    EXPECT_FALSE(Shown("Panel/DoubleRewardButton"));
+
+    // The list from the complete window shows the mission finished, and the next one open.
+    road().finger->Click(road().Element("Panel/MissionsButton"));
+    ASSERT_TRUE(Open(WindowType::MissionPanelWindow));
+    EXPECT_EQ(road().Element("Panel/StarsCounter/Amount").GetComponent<Engine::Text>()->text, "3/6");
+}
+
+TEST_F(MissionRoadTest, AFullBoardFailsAndAWatchedAdClearsRoomToPlayOn) {
+    road().Scene<Core::Game::GameLoader>().LoadMissionGame(mission.Mission(2));
+    ASSERT_TRUE(road().host.StepUntil([&] { return road().InScene(Core::Const::MissionScene); }, 10));
+    PassTheEntrance(1, 1);
+    EXPECT_EQ(road().Play(GameSwipeDirection::Up), GameRoad::TurnEnd::Step);
+    EXPECT_EQ(road().Units().size(), 4u) << "the sixteen filled the last cell";
+    EXPECT_EQ(road().Play(GameSwipeDirection::Left), GameRoad::TurnEnd::FullMap);
+    ASSERT_TRUE(Open(WindowType::MissionFailWindow));
+    ASSERT_TRUE(Shown("Panel/AdContinueButton"));
+
+    mission.WatchAd("Panel/AdContinueButton");
+    road().host.StepFrames(30);
+    EXPECT_FALSE(Open(WindowType::MissionFailWindow));
+    EXPECT_EQ(road().Units().size(), 1u) << "three of the four units went";
+    EXPECT_NE(road().Play(GameSwipeDirection::Down), GameRoad::TurnEnd::None) << "the board plays on";
+}
+
+// The start callback is the controller's: it counts the mission starts of the process once their entrance closes.
+TEST_F(MissionRoadTest, TheEntranceClosesByItselfAfterFourSecondsOfRealTimeEvenWhileTheGameStandsStill) {
+    const int starts = Core::Game::Mission::MissionGameController::CountLaunch();
+    road().Scene<Core::Game::GameLoader>().LoadMissionGame(mission.Mission(1));
+    ASSERT_TRUE(road().host.StepUntil([&] { return Open(WindowType::MissionEntranceTaskWindow); }, 10));
+    TestSupport::Screenshot::CaptureToFile(road().host.Backend().ScreenSize(),
+                                           TestSupport::Screenshot::OutputPath("mission-entrance.png"));
+    EXPECT_EQ(Engine::Time::timeScale(), 0.0f) << "the entrance holds the game";
+    road().host.StepFrames(3 * 60);
+    EXPECT_TRUE(Open(WindowType::MissionEntranceTaskWindow));
+    EXPECT_EQ(Core::Game::Mission::MissionGameController::CountLaunch(), starts);
+    road().host.StepFrames(62);
+    EXPECT_FALSE(Open(WindowType::MissionEntranceTaskWindow));
+    EXPECT_EQ(Core::Game::Mission::MissionGameController::CountLaunch(), starts + 1);
+    road().host.StepFrames(5 * 60);
+    EXPECT_EQ(Core::Game::Mission::MissionGameController::CountLaunch(), starts + 1) << "the start runs once";
+}
+
+TEST_F(MissionRoadTest, OkClosesTheEntranceAtOnceAndTheTimerLaterDoesNothingMore) {
+    const int starts = Core::Game::Mission::MissionGameController::CountLaunch();
+    road().Scene<Core::Game::GameLoader>().LoadMissionGame(mission.Mission(1));
+    ASSERT_TRUE(road().host.StepUntil([&] { return Open(WindowType::MissionEntranceTaskWindow); }, 10));
+    road().host.StepFrames(60);
+    road().finger->Click(road().Element("Panel/OkButton"));
+    EXPECT_FALSE(Open(WindowType::MissionEntranceTaskWindow));
+    EXPECT_EQ(Core::Game::Mission::MissionGameController::CountLaunch(), starts + 1);
+    road().host.StepFrames(5 * 60);
+    EXPECT_EQ(Core::Game::Mission::MissionGameController::CountLaunch(), starts + 1);
+    EXPECT_FALSE(Open(WindowType::MissionEntranceTaskWindow));
+}
+
+}  // namespace
+}  // namespace Scenes::Testing
