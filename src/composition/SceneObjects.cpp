@@ -78,6 +78,8 @@ std::shared_ptr<const Engine::Template> CollectionCardTemplate() {
                 ComponentAt<Engine::Text>(root, what, "Value"), ComponentAt<Engine::Image>(root, what, "Icon"),
                 ComponentAt<Engine::Image>(root, what, "UnKnowIcon"));
         });
+}
+
 // The missions list's button, from its authored layout.
 std::shared_ptr<const Engine::Template> MissionButtonTemplate() {
     return LayoutAsset::LoadTemplate("Windows/MissionButton.json", "mission button", [](Engine::GameObject& root) {

@@ -25,8 +25,6 @@ std::set<std::string> SaveFiles(const std::filesystem::path& dataDir) {
 struct FileRow {
     std::string stem;
     bool slotted;
-    // Written once the mission progress holder joins the project's holders; until then its absence is no fault.
-    bool expectedLater = false;
 
     bool Matches(const std::string& name) const {
         if (!slotted) return name == stem + ".data";
@@ -37,7 +35,7 @@ struct FileRow {
 
 const std::vector<FileRow> FileTable{
     {"AchievementsSaveData", true},
-    {"MissionsProgressSaveData", true, true},
+    {"MissionsProgressSaveData", true},
     {"BoosterListSaveData", true},
     {"CollectionSaveData", true},
     {"GemSaveData", true},
@@ -63,7 +61,6 @@ TEST(FreshInstall, WritesEveryFileOfTheFileTableAndNoOther) {
     for (const FileRow& row : FileTable) {
         const bool present =
             std::any_of(files.begin(), files.end(), [&row](const std::string& name) { return row.Matches(name); });
-        if (row.expectedLater && !present) continue;
         EXPECT_TRUE(present) << "no file of " << row.stem;
     }
     for (const std::string& name : files) {
