@@ -115,7 +115,9 @@ Engine::Task<> MissionGameController::WaitEntranceAndShowTutorial() {
     const Engine::CancellationToken token = _lifetime.Token();
     const auto* entrance = _windowHandler.GetWindow<WindowSystem::BaseWindow>(WindowType::MissionEntranceTaskWindow);
     const Engine::WeakRef<const WindowSystem::BaseWindow> window(entrance);
-    const bool waited = co_await Engine::WaitUntilOrCancelled([window] { return !window || !window->IsOpen(); }, token);
+    // A named local: the awaited condition owns a WeakRef (see the README's note on GCC 12).
+    auto closed = Engine::WaitUntilOrCancelled([window] { return !window || !window->IsOpen(); }, token);
+    const bool waited = co_await closed;
     if (!waited) co_return;
     _missionTutorialController.ShowTutorial(*_setting->tutorialMissionData);
 }
