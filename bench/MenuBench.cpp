@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/backend/sdl/Presentation.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "src/composition/ProjectContext.h"
@@ -26,6 +27,8 @@ public:
     explicit Game(bool withGame) : _presentation(_host.Loop()), _withGame(withGame) {
         _host.Backend().SetScreenSize(ScreenSize);
         if (withGame) {
+            // A returning player: the very first menu entry of an install would go into the first mission.
+            Engine::PlayerPrefs::SetInt(Core::Const::AmountLaunchApp, 1);
             Core::ProjectContext::Install(_host.ProjectContainer());
             Core::ProjectContext::RegisterScenes();
         } else {

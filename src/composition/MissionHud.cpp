@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "src/board/BoardTemplates.h"
+#include "src/frame/Art.h"
 #include "src/frame/LayoutAsset.h"
 #include "src/modes/BuildTaskProgressIcon.h"
 #include "src/modes/DecrementWithTotalTaskProgressIcon.h"
@@ -95,6 +96,7 @@ MissionPanelView& CreatePanel(Engine::GameObject& layout, const Json& fields) {
 void CreateDecorations(Engine::Scene& scene, Engine::GameObject& layout) {
     Engine::GameObject& cube = scene.CreateObject("Cube");
     auto& sprite = cube.AddComponent<Engine::SpriteRenderer>();
+    sprite.sprite = Art::Load("sprites/tiles/Cube.png");
     sprite.sortingLayerName = Game::BoardTemplates::GroundLayer;
     sprite.sortingOrder = -100;
     cube.AddComponent<Game::UI::MissionCubeFitter>();

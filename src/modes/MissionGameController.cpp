@@ -115,10 +115,9 @@ Engine::Task<> MissionGameController::WaitEntranceAndShowTutorial() {
     const Engine::CancellationToken token = _lifetime.Token();
     const auto* entrance = _windowHandler.GetWindow<WindowSystem::BaseWindow>(WindowType::MissionEntranceTaskWindow);
     const Engine::WeakRef<const WindowSystem::BaseWindow> window(entrance);
-    // A named local: the awaited condition owns a WeakRef (see the README's note on GCC 12).
+    // Named before it is awaited: GCC 12 destroys an awaited temporary that owns something twice.
     auto closed = Engine::WaitUntilOrCancelled([window] { return !window || !window->IsOpen(); }, token);
-    const bool waited = co_await closed;
-    if (!waited) co_return;
+    if (!co_await closed) co_return;
     _missionTutorialController.ShowTutorial(*_setting->tutorialMissionData);
 }
 
@@ -148,10 +147,12 @@ void MissionGameController::Finish() {
 
 Engine::Task<> MissionGameController::FinishSequence(int previous, int stars) {
     const Engine::CancellationToken token = _lifetime.Token();
-    if (!co_await Engine::DelayOrCancelled(800, Engine::DelayType::Game, token)) co_return;
+    auto fireworks = Engine::DelayOrCancelled(800, Engine::DelayType::Game, token);
+    if (!co_await fireworks) co_return;
     _missionPanelView.Complete();
     _audioSystem.SetThemeOff(2.0f);
-    if (!co_await Engine::DelayOrCancelled(2000, Engine::DelayType::Game, token)) co_return;
+    auto window = Engine::DelayOrCancelled(2000, Engine::DelayType::Game, token);
+    if (!co_await window) co_return;
     _windowHandler.ShowWindow(WindowType::MissionCompleteWindow, {std::any(std::pair<int, int>(previous, stars))});
     Engine::Analytics::CustomFields limits;
     for (const auto& limit : _limits)

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
+#include "engine/services/analytics/GameAnalytics.h"
 #include "src/board/GameLoader.h"
 #include "src/frame/BaseWindow.h"
 #include "src/frame/IWindowHandler.h"
@@ -61,8 +62,7 @@ class MissionPlay : public ::testing::Test {
 protected:
     // Each call is a fresh scene of the mission, as a replay is.
     void Play(std::shared_ptr<const GameMissionSetting> setting) {
-        if (!_started) road.StartToMenu();
-        _started = true;
+        ToMenu();
         road.Scene<Core::Game::GameLoader>().LoadMissionGame(std::move(setting));
         road.host.StepFrames(2);
         ASSERT_TRUE(road.InScene(Core::Const::MissionScene));
@@ -70,6 +70,12 @@ protected:
         if (auto* entrance = Window(WindowType::MissionEntranceTaskWindow); entrance && entrance->IsOpen())
             entrance->Hide();
         road.host.Step();
+    }
+
+    // Start-up to the menu, once per test.
+    void ToMenu() {
+        if (!_started) road.StartToMenu();
+        _started = true;
     }
 
     Core::WindowSystem::BaseWindow* Window(WindowType type) { return road.Scene<IWindowHandler>().GetWindowBase(type); }
@@ -90,6 +96,13 @@ protected:
             .Resolve<Core::Game::Mission::MissionDataHolder>()
             ->GetMissionDataByGuid("test-mission")
             .stars;
+    }
+    // The progression events sent so far.
+    static std::vector<Engine::Analytics::AnalyticsEvent> Progression() {
+        std::vector<Engine::Analytics::AnalyticsEvent> found;
+        for (const auto& event : Engine::Analytics::GameAnalytics::RecordedEvents())
+            if (event.category == Engine::Analytics::EventCategory::Progression) found.push_back(event);
+        return found;
     }
     void Seconds(float seconds) { road.host.StepFrames(static_cast<int>(seconds * 60.0f)); }
 

@@ -37,6 +37,15 @@ TEST_F(MissionPlay, AMergeIntoTheGoalWinsAndTheCompleteWindowComesAfterTheFirewo
     Seconds(2.9f);
     EXPECT_TRUE(IsOpen(WindowType::MissionCompleteWindow));
     EXPECT_FALSE(IsOpen(WindowType::MissionFailWindow));
+    const auto progress = Progression();
+    ASSERT_EQ(progress.size(), 2u);
+    EXPECT_EQ(progress[0].status, Engine::Analytics::ProgressionStatus::Start);
+    EXPECT_EQ(progress[1].status, Engine::Analytics::ProgressionStatus::Complete);
+    EXPECT_EQ(progress[1].levels, (std::vector<std::string>{"Missions", "-1"}));
+    // The stars read 10 left; the steps still heard the winning turn, so the report sent after the waits reads 9.
+    EXPECT_EQ(progress[1].fields,
+              (Engine::Analytics::CustomFields{
+                  {"Steps", std::int64_t{9}}, {"Duration", std::int64_t{0}}, {"Stars", std::int64_t{3}}}));
 }
 
 // Stars by the rule over a time limit of 10 s: whole seconds left over ten, three above 0.3, two above 0.1, else one.
@@ -77,6 +86,9 @@ TEST_F(MissionPlay, SpendingEveryShiftFailsAndOpensTheFailWindowAtOnce) {
     EXPECT_FALSE(Controller().Stopwatch().IsRunning());
     Seconds(61.0f);
     EXPECT_EQ(SavedStars(), 0) << "a failed mission records nothing";
+    const auto progress = Progression();
+    ASSERT_EQ(progress.size(), 2u) << "the countdown that runs out later is not heard";
+    EXPECT_EQ(progress[1].status, Engine::Analytics::ProgressionStatus::Fail);
 }
 
 TEST_F(MissionPlay, TheCountdownFailsTheMissionAndStandsStillUnderAPausingWindow) {
@@ -103,6 +115,33 @@ TEST_F(MissionPlay, AFullBoardFailsTheMission) {
     EXPECT_EQ(road.Play(D::Left), GameRoad::TurnEnd::FullMap);
     EXPECT_TRUE(IsOpen(WindowType::MissionFailWindow));
     EXPECT_FALSE(Controller().Stopwatch().IsRunning());
+}
+
+// A goal no factory makes ends the start there, logged; the goals made before it stay and the board still plays.
+TEST_F(MissionPlay, AGoalOfAnUnknownTypeEndsTheStartButNotTheBoard) {
+    auto setting = MergeOnce({{LimitationType::Steps, 10}});
+    setting->Tasks.push_back({static_cast<TaskType>(9), 1, 1});
+    Play(setting);
+    EXPECT_TRUE(road.host.Log().Contains("Not found mission!"));
+    EXPECT_EQ(Controller().Missions().size(), 1u);
+    EXPECT_TRUE(Controller().Limits().empty()) << "no limits after the entry that failed";
+    EXPECT_FALSE(Controller().Stopwatch().IsRunning());
+    EXPECT_EQ(road.Play(D::Left), GameRoad::TurnEnd::Step);
+}
+
+// Every authored mission starts: one icon per goal and limit, the run's stopwatch going, the countdown where it has
+// one.
+TEST_F(MissionPlay, EveryAuthoredMissionStartsWithItsIcons) {
+    ToMenu();
+    const auto& missions = road.host.ProjectContainer().Resolve<MissionSettingsHolder>()->settings;
+    for (std::size_t i = 0; i < missions.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        Play(missions[i]);
+        EXPECT_EQ(Controller().NumberMission(), static_cast<int>(i) + 1);
+        EXPECT_EQ(road.Scene<MissionPanelView>().root->childCount(),
+                  static_cast<int>(missions[i]->Tasks.size() + missions[i]->LimitationsData.size()));
+        EXPECT_TRUE(Controller().Stopwatch().IsRunning());
+    }
 }
 
 TEST(MissionFirstEntry, AFreshInstallStartsInTheFirstMissionAndLaterEntriesShowTheMenu) {

@@ -8,6 +8,7 @@ std::vector<AssetJob> BuildCatalog() {
     AddBoardSprites(jobs);
     AddInterfaceSprites(jobs);
     AddMissionSprites(jobs);
+    AddMissionBoardSprites(jobs);
     AddSounds(jobs);
     AddMusic(jobs);
     return jobs;

@@ -15,6 +15,7 @@ void AddInterfaceSprites(std::vector<AssetJob>& jobs);
 void AddIconSprites(std::vector<AssetJob>& jobs);
 void AddMenuSprites(std::vector<AssetJob>& jobs);
 void AddMissionSprites(std::vector<AssetJob>& jobs);
+void AddMissionBoardSprites(std::vector<AssetJob>& jobs);
 void AddSounds(std::vector<AssetJob>& jobs);
 void AddMusic(std::vector<AssetJob>& jobs);
 
