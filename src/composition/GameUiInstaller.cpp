@@ -8,8 +8,8 @@
 namespace DI {
 
 void GameUiInstaller::Install(Engine::DiContainer& container) {
-    if (missionUpPanel) container.BindInstance(*missionUpPanel);
-    if (missionPanelView) container.BindInstance(*missionPanelView);
+    if (_missionUpPanel) container.BindInstance(*_missionUpPanel);
+    if (_missionPanelView) container.BindInstance(*_missionPanelView);
     MenuUiInstaller::BindWindowService(container, _baseWindows);
 }
 

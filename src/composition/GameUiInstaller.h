@@ -25,14 +25,14 @@ public:
 
     explicit GameUiInstaller(WindowPool baseWindows, Core::Game::UI::MissionUpPanel* missionUpPanel = nullptr,
                              Core::Game::Mission::MissionPanelView* missionPanelView = nullptr)
-        : _baseWindows(std::move(baseWindows)), missionUpPanel(missionUpPanel), missionPanelView(missionPanelView) {}
+        : _baseWindows(std::move(baseWindows)), _missionUpPanel(missionUpPanel), _missionPanelView(missionPanelView) {}
 
     void Install(Engine::DiContainer& container) override;
 
 private:
     WindowPool _baseWindows;
-    Core::Game::UI::MissionUpPanel* missionUpPanel;
-    Core::Game::Mission::MissionPanelView* missionPanelView;
+    Core::Game::UI::MissionUpPanel* _missionUpPanel;
+    Core::Game::Mission::MissionPanelView* _missionPanelView;
 };
 
 }  // namespace DI

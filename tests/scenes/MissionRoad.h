@@ -39,15 +39,7 @@ public:
         if (!online) return;
         _server = std::make_unique<TestSupport::LoopbackHttpServer>(204);
         // The offline settings with the connectivity probe turned to the local server.
-        std::ofstream(road.host.DataDir() / "assets" / "settings.json") << R"({
-  "connectivity": {"pingURL": ")" << _server->Url() << R"("},
-  "ads": {
-    "probeAddress": "http://127.0.0.1:9/",
-    "probeTimeoutMs": 100,
-    "units": {"banner": "test-banner", "appOpen": "test-app-open", "interstitial": "test-interstitial",
-              "rewarded": "test-rewarded", "rewardedInterstitial": "test-rewarded-interstitial"}
-  }
-})";
+        TestSupport::OfflineProbe::WriteSettings(road.host.DataDir(), _server->Url());
         Engine::Settings::Reload();
         TestSupport::OfflineProbe::SetAdsOnline(true);
     }
