@@ -59,6 +59,8 @@ void Localization::SetCurrentLanguage(const std::string& language) {
 }
 
 std::string Localization::GetTranslationText(const std::string& key) {
+    // An empty key is a label whose text is set later (a template's placeholder): nothing to translate or report.
+    if (key.empty()) return {};
     const auto table = _tables.find(_currentLanguage);
     if (table != _tables.end()) {
         const auto text = table->second.find(key);

@@ -50,6 +50,9 @@ TEST_F(LocalizationTest, AMissingKeyShowsAsItselfAndIsLoggedOnce) {
     EXPECT_EQ(Localization::GetTranslationText("NO_SUCH_KEY"), "NO_SUCH_KEY");
     EXPECT_EQ(Localization::GetTranslationText("NO_SUCH_KEY"), "NO_SUCH_KEY");
     EXPECT_EQ(_host.Log().LinesAt(LogLevel::Warning).size(), 1u);
+    // A placeholder label (a text set later) is empty and no missing translation.
+    EXPECT_EQ(Localization::GetTranslationText(""), "");
+    EXPECT_EQ(_host.Log().LinesAt(LogLevel::Warning).size(), 1u);
 }
 
 TEST_F(LocalizationTest, TheChosenLanguageIsAnnouncedOnceAndKeptAcrossLaunches) {
