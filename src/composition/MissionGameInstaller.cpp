@@ -15,6 +15,7 @@
 #include "src/frame/IWindowHandler.h"
 #include "src/frame/SceneProvider.h"
 #include "src/frame/ViewPool.h"
+#include "src/meta/GemDataHolder.h"
 #include "src/modes/LimitationMissionFactory.h"
 #include "src/modes/MissionDataHolder.h"
 #include "src/modes/MissionGameController.h"
@@ -44,7 +45,8 @@ void MissionGameInstaller::BindMissionMode(Engine::DiContainer& container) {
                 *c.Resolve<IWindowHandler>(), *c.Resolve<MissionDataHolder>(), *c.Resolve<MissionPanelView>(),
                 *c.Resolve<GameEvents>(), *c.Resolve<Boosters::BoosterController>(), *c.Resolve<GameSwipeController>(),
                 *c.Resolve<Core::Audio::AudioSystem>(), *c.Resolve<LimitationMissionFactory::Factory>(),
-                *c.Resolve<MissionInterstitialShower>(), *c.Resolve<MissionTutorialController>());
+                *c.Resolve<MissionInterstitialShower>(), *c.Resolve<MissionTutorialController>(),
+                *c.Resolve<Core::Gem::GemDataHolder>());
         })
         .AsSingle()
         .NonLazy();

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
+
 namespace Core::Game::Mission {
 
 void GameMissionSetting::Read(const nlohmann::ordered_json& json) {
@@ -34,6 +36,18 @@ void GameMissionSetting::Write(nlohmann::ordered_json& json) const {
     } else {
         json["tutorialMissionData"] = nullptr;
     }
+}
+
+std::optional<int> GameMissionSetting::GemsEarned(int prevStars, int newStars) const {
+    if (prevStars >= newStars) return std::nullopt;
+    // A count outside 1 to 3 has no entry in the table: nothing is paid rather than a guess.
+    if (newStars > 3 || prevStars < 0 || gemReward.size() < 3) {
+        Engine::Log::Error("No gem reward for " + std::to_string(prevStars) + " to " + std::to_string(newStars) +
+                           " stars in the mission " + Guid);
+        return std::nullopt;
+    }
+    const auto rewardFor = [this](int stars) { return gemReward[static_cast<std::size_t>(stars - 1)]; };
+    return prevStars == 0 ? rewardFor(newStars) : rewardFor(newStars) - rewardFor(prevStars);
 }
 
 void GameMissionSetting::SetUniqGuid() {

@@ -25,6 +25,10 @@ public:
     void Read(const nlohmann::ordered_json& json) override;
     void Write(nlohmann::ordered_json& json) const override;
 
+    // The gems a win earns over the saved best: the table's entry for the new stars less the one for the previous
+    // best. None when the best did not improve, or when the table has no entry for the counts (logged).
+    std::optional<int> GemsEarned(int prevStars, int newStars) const;
+
     // Gives the mission a fresh random identity; a tool's operation, never called while playing.
     void SetUniqGuid();
 

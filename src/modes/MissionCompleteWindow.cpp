@@ -1,11 +1,11 @@
 #include "src/modes/MissionCompleteWindow.h"
 
 #include <any>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
-#include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
 #include "engine/render/Button.h"
 #include "engine/render/Text.h"
@@ -112,15 +112,8 @@ void MissionCompleteWindow::SetStars() {
 }
 
 void MissionCompleteWindow::GiveReward(int prevStars, int newStars) {
-    const std::vector<int>& gemReward = _setting->gemReward;
-    const auto rewardFor = [&gemReward](int stars) { return gemReward.at(static_cast<std::size_t>(stars - 1)); };
-    const bool improved = prevStars < newStars;
-    // A count outside 1 to 3 has no entry in the table: nothing is paid rather than a guess.
-    const bool known = newStars >= 1 && newStars <= 3 && prevStars >= 0 && gemReward.size() >= 3;
-    if (improved && !known)
-        Engine::Log::Error("No gem reward for " + std::to_string(prevStars) + " to " + std::to_string(newStars) +
-                           " stars in the mission " + _setting->Guid);
-    if (!improved || !known) {
+    const std::optional<int> gems = _setting->GemsEarned(prevStars, newStars);
+    if (!gems) {
         _rewardContent->SetActive(false);
         _rewardText->SetActive(false);
         _doubleRewardButton->gameObject().SetActive(false);
@@ -130,10 +123,8 @@ void MissionCompleteWindow::GiveReward(int prevStars, int newStars) {
     _rewardText->SetActive(true);
     // The double is offered only while it can be had: online, and with the ads started.
     _doubleRewardButton->gameObject().SetActive(_internetCheckerController->HasInternet() && _adsFacade->IsInit());
-    int gems = rewardFor(newStars);
-    if (prevStars != 0) gems -= rewardFor(prevStars);
-    _giveGems = gems;
-    _gemDataHolder->AddGems(gems);
+    _giveGems = *gems;
+    _gemDataHolder->AddGems(_giveGems);
     ShowReward(_giveGems);
 }
 

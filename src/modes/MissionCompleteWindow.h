@@ -71,6 +71,8 @@ public:
     void OpenMissionsPanel();
 
     int GivenGems() const { return _giveGems; }
+    // Whether this window has paid the win it was shown for; a win it never paid is paid as the scene ends.
+    bool RewardGiven() const { return _rewardGiven; }
 
 protected:
     void Awake() override;

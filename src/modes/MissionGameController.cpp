@@ -15,7 +15,9 @@
 #include "src/frame/AudioSystem.h"
 #include "src/frame/BaseWindow.h"
 #include "src/frame/IWindowHandler.h"
+#include "src/meta/GemDataHolder.h"
 #include "src/modes/GameMissionSetting.h"
+#include "src/modes/MissionCompleteWindow.h"
 #include "src/modes/MissionDataHolder.h"
 #include "src/modes/MissionFailWindowOpenData.h"
 #include "src/modes/MissionInterstitialShower.h"
@@ -31,7 +33,8 @@ MissionGameController::MissionGameController(
     IWindowHandler& windowHandler, MissionDataHolder& missionDataHolder, MissionPanelView& missionPanelView,
     GameEvents& gameEvents, Boosters::BoosterController& boosterController, GameSwipeController& gameSwipeController,
     Audio::AudioSystem& audioSystem, LimitationMissionFactory::Factory& limitationFactory,
-    MissionInterstitialShower& missionInterstitialShower, MissionTutorialController& missionTutorialController)
+    MissionInterstitialShower& missionInterstitialShower, MissionTutorialController& missionTutorialController,
+    Gem::GemDataHolder& gemDataHolder)
     : _gameSettingHolder(gameSettingHolder),
       _missionGameFactory(missionGameFactory),
       _windowHandler(windowHandler),
@@ -43,7 +46,8 @@ MissionGameController::MissionGameController(
       _audioSystem(audioSystem),
       _limitationFactory(limitationFactory),
       _missionInterstitialShower(missionInterstitialShower),
-      _missionTutorialController(missionTutorialController) {
+      _missionTutorialController(missionTutorialController),
+      _gemDataHolder(gemDataHolder) {
     // The start sequence is fire-and-forget: an entry it cannot make ends it there, logged, and the board's own
     // Init notification goes on.
     _onInit = _gameEvents.Init.Subscribe([this] {
@@ -141,6 +145,7 @@ void MissionGameController::Finish() {
     _simpleTimer.Finish();
     const int previous = _missionDataHolder.GetMissionDataByGuid(_setting->Guid).stars;
     _missionDataHolder.SaveFinishMission(*_setting, stars);
+    _win = {previous, stars};
     _gameSwipeController.EnableSwipe = false;
     FinishSequence(previous, stars).Forget();
 }
@@ -203,10 +208,21 @@ void MissionGameController::OnUseBooster(BoosterType boosterType) {
 // The goals and limits are not stopped here: they end with the scene's objects.
 void MissionGameController::Dispose() {
     _lifetime.Cancel();
+    PayWinNotShown();
     for (auto& subscription : _onFailMission) subscription.Reset();
     _onInit.Reset();
     _onFullMap.Reset();
     _onUseBooster.Reset();
+}
+
+// The stars were saved at the winning swipe and the next win is measured against them, so gems left unpaid now (the
+// settings' way back to the menu while the win's waits stand paused, a reload, the program closing) would be lost.
+void MissionGameController::PayWinNotShown() {
+    if (!_win) return;
+    const auto [previous, stars] = *std::exchange(_win, std::nullopt);
+    const auto* window = _windowHandler.GetWindow<MissionCompleteWindow>(WindowType::MissionCompleteWindow);
+    if (window && window->RewardGiven()) return;
+    if (const std::optional<int> gems = _setting->GemsEarned(previous, stars)) _gemDataHolder.AddGems(*gems);
 }
 
 }  // namespace Core::Game::Mission

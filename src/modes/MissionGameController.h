@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -18,6 +20,10 @@ class IWindowHandler;
 
 namespace Core::Audio {
 class AudioSystem;
+}
+
+namespace Core::Gem {
+class GemDataHolder;
 }
 
 namespace Core::Game {
@@ -42,6 +48,7 @@ class MissionTutorialController;
 // One mission run: starts it when the board is ready, wins it when every goal is reached, fails it when a limit is
 // used up or the board is full. The outcome reaches the player through the window service: MissionCompleteWindow
 // opens with a std::pair<int, int> (previous best, new stars), MissionFailWindow with a MissionFailWindowOpenData.
+// The complete window pays the win's gems as it opens; a scene that ends before that pays them on its way out.
 class MissionGameController final : public Engine::IDisposable, public Engine::Liveness {
 public:
     MissionGameController(GameSettingHolder& gameSettingHolder, MissionGameFactory::Factory& missionGameFactory,
@@ -50,7 +57,7 @@ public:
                           Boosters::BoosterController& boosterController, GameSwipeController& gameSwipeController,
                           Audio::AudioSystem& audioSystem, LimitationMissionFactory::Factory& limitationFactory,
                           MissionInterstitialShower& missionInterstitialShower,
-                          MissionTutorialController& missionTutorialController);
+                          MissionTutorialController& missionTutorialController, Gem::GemDataHolder& gemDataHolder);
     MissionGameController(const MissionGameController&) = delete;
     MissionGameController& operator=(const MissionGameController&) = delete;
     ~MissionGameController() override;
@@ -85,6 +92,7 @@ private:
     void Fail();
     void OnUseBooster(BoosterType boosterType);
     void OnEntranceClosed();
+    void PayWinNotShown();
 
     GameSettingHolder& _gameSettingHolder;
     MissionGameFactory::Factory& _missionGameFactory;
@@ -98,6 +106,7 @@ private:
     LimitationMissionFactory::Factory& _limitationFactory;
     MissionInterstitialShower& _missionInterstitialShower;
     MissionTutorialController& _missionTutorialController;
+    Gem::GemDataHolder& _gemDataHolder;
 
     std::shared_ptr<const GameMissionSetting> _setting;
     Common::SimpleTimer _simpleTimer;
@@ -105,6 +114,8 @@ private:
     bool _isFinishedMission = false;
     std::vector<std::unique_ptr<Interfaces::IMissionGame>> _missions;
     std::vector<std::unique_ptr<Interfaces::IMissionLimitation>> _limits;
+    // (previous best, new stars) of the win, from the moment its stars are saved.
+    std::optional<std::pair<int, int>> _win;
 
     // Cancelled when the scene ends, so the waits of the win and of the tutorial never resume into it.
     Engine::CancellationTokenSource _lifetime;

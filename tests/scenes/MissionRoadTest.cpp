@@ -2,12 +2,16 @@
 // the windows that follow, on two small missions of the test's own whose outcome no spawn can change.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+
+#include <unistd.h>
 
 #include "MissionRoad.h"
 #include "engine/core/Time.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Text.h"
+#include "engine/scene/FrameLoop.h"
 #include "src/board/GameSwipeDirection.h"
 #include "src/board/GameUnitMap.h"
 #include "src/frame/SceneProvider.h"
@@ -85,6 +89,12 @@ protected:
         road().host.Step();
         EXPECT_FALSE(Open(WindowType::MissionEntranceTaskWindow));
     }
+    // From the entrance of the first play of the one-stroke mission to its win, ten of ten steps left.
+    void WinInOneStroke() {
+        PassTheEntrance(1, 1);
+        ASSERT_TRUE(road().host.StepUntil([&] { return TutorialText() == "TUTORIAL_SWIPE"; }, 5));
+        ASSERT_EQ(road().Play(GameSwipeDirection::Right), GameRoad::TurnEnd::Step);
+    }
 
     MissionRoad mission;
 };
@@ -143,6 +153,100 @@ TEST_F(MissionRoadTest, AFullBoardFailsAndAWatchedAdClearsRoomToPlayOn) {
     EXPECT_FALSE(Open(WindowType::MissionFailWindow));
     EXPECT_EQ(road().Units().size(), 1u) << "three of the four units went";
     EXPECT_NE(road().Play(GameSwipeDirection::Down), GameRoad::TurnEnd::None) << "the board plays on";
+}
+
+// A way out of the mission scene after a win, before its complete window has opened or after.
+struct WayOut {
+    const char* name;
+    bool afterTheWindow;
+    void (*leave)(MissionRoad&);
+};
+
+bool CompleteWindowOpen(MissionRoad& mission) {
+    auto* window = mission.Windows().GetWindowBase(WindowType::MissionCompleteWindow);
+    return window && window->IsOpen();
+}
+
+class MissionLeftAfterAWinTest : public MissionRoadTest, public ::testing::WithParamInterface<WayOut> {};
+
+// The stars are saved at the winning stroke and the next win is measured against them, so the gems they earn must be
+// paid whatever ends the scene: once, and a second win of the same stars adds nothing.
+TEST_P(MissionLeftAfterAWinTest, TheWinIsPaidOnceAndTheSameStarsAgainPayNothing) {
+    const int start = mission.Wallet().AmountGems();
+    mission.PlayMission(1);
+    WinInOneStroke();
+    if (GetParam().afterTheWindow) {
+        ASSERT_TRUE(road().host.StepUntil([&] { return Open(WindowType::MissionCompleteWindow); }, 400));
+    }
+    GetParam().leave(mission);
+    road().host.StepFrames(3);
+    EXPECT_EQ(mission.Wallet().AmountGems() - start, 50);
+    EXPECT_EQ(mission.Progress().GetMissionDataByGuid("test-win-in-one").stars, 3);
+
+    if (!road().InScene(Core::Const::MissionScene)) mission.PlayMission(1);
+    PassTheEntrance(1, 1);
+    ASSERT_EQ(road().Play(GameSwipeDirection::Left), GameRoad::TurnEnd::Step);
+    ASSERT_TRUE(road().host.StepUntil([&] { return Open(WindowType::MissionCompleteWindow); }, 400));
+    EXPECT_FALSE(Shown("Panel/RewardContent"));
+    EXPECT_EQ(mission.Wallet().AmountGems() - start, 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WaysOut, MissionLeftAfterAWinTest,
+    ::testing::Values(
+        // The settings hold the game, and with it the waits before the window; their menu button ends the scene.
+        WayOut{"SettingsToTheMenuWhileTheWinWaits", false,
+               [](MissionRoad& mission) {
+                   GameRoad& road = mission.road;
+                   road.finger->Click(road.Element("MissionUpPanel/SettingButton"));
+                   road.host.StepFrames(5 * 60);
+                   EXPECT_FALSE(CompleteWindowOpen(mission)) << "the settings hold the win";
+                   road.finger->Click(road.Element("Panel/MenuButton"));
+                   ASSERT_TRUE(road.host.StepUntil([&] { return road.InScene(Core::Const::MenuScene); }, 10));
+               }},
+        WayOut{"AReloadBeforeTheWindow", false,
+               [](MissionRoad& mission) {
+                   EXPECT_FALSE(CompleteWindowOpen(mission));
+                   mission.road.host.ProjectContainer().Resolve<Core::SceneProvider>()->RestartCurrentScene();
+               }},
+        WayOut{"TheCompleteWindowsMenuButton", true,
+               [](MissionRoad& mission) {
+                   GameRoad& road = mission.road;
+                   road.finger->Click(road.Element("Panel/ToMenuButton"));
+                   ASSERT_TRUE(road.host.StepUntil([&] { return road.InScene(Core::Const::MenuScene); }, 10));
+               }}),
+    [](const ::testing::TestParamInfo<WayOut>& info) { return std::string(info.param.name); });
+
+// The program closed in the moments between the win and its window: the next start finds the gems with the stars.
+TEST(MissionWinThenQuit, TheGemsOfAWinAreSavedWhenTheProgramEndsBeforeItsWindow) {
+    const std::filesystem::path saves =
+        std::filesystem::temp_directory_path() / ("isomerge-win-then-quit-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(saves);
+    int start = 0;
+    {
+        MissionRoad mission(false, TestMissions);
+        GameRoad& road = mission.road;
+        road.StartToMenu();
+        start = mission.Wallet().AmountGems();
+        mission.PlayMission(1);
+        ASSERT_TRUE(road.host.StepUntil(
+            [&] { return mission.Windows().GetWindowBase(WindowType::MissionEntranceTaskWindow) != nullptr; }, 10));
+        road.finger->Click(road.Element("Panel/OkButton"));
+        road.host.StepFrames(5);
+        ASSERT_EQ(road.Play(GameSwipeDirection::Right), GameRoad::TurnEnd::Step);
+        ASSERT_EQ(mission.Windows().GetWindowBase(WindowType::MissionCompleteWindow), nullptr);
+        Engine::FrameLoop::Shutdown();  // the program's own way out of main
+        std::filesystem::create_directories(saves);
+        CopySaves(road.host.DataDir(), saves);
+    }
+    MissionRoad again(false, [&saves](const std::filesystem::path& assets) {
+        TestMissions(assets);
+        CopySaves(saves, assets.parent_path());
+    });
+    std::filesystem::remove_all(saves);
+    again.road.StartToMenu();
+    EXPECT_EQ(again.Progress().GetMissionDataByGuid("test-win-in-one").stars, 3);
+    EXPECT_EQ(again.Wallet().AmountGems() - start, 50);
 }
 
 // The start callback is the controller's: it counts the mission starts of the process once their entrance closes.
