@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/backend/IBackend.h"
 #include "engine/input/Touch.h"
+#include "engine/platform/PlatformEvents.h"
 
 namespace Engine {
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/backend/IBackend.h"
+#include "engine/core/Vector.h"
+#include "engine/platform/PlatformEvents.h"
 
 namespace Engine {
 

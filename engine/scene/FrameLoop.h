@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/backend/IBackend.h"
 #include "engine/core/Event.h"
+#include "engine/platform/IBackend.h"
 
 namespace Engine {
 

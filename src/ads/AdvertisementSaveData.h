@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <tuple>
 
-#include "engine/core/JsonUtility.h"
+#include "engine/core/JsonField.h"
 
 namespace Core::AdsSystem {
 

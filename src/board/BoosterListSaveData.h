@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/core/JsonUtility.h"
+#include "engine/core/JsonField.h"
 #include "src/board/BoosterSaveData.h"
 
 namespace Core::Game::Boosters {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <tuple>
 
-#include "engine/core/JsonUtility.h"
+#include "engine/core/JsonField.h"
 #include "src/board/BoosterType.h"
 
 namespace Core::Game::Boosters {

@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "engine/core/JsonUtility.h"
+#include "engine/core/JsonField.h"
 
 namespace Core::Gem {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <tuple>
 
-#include "engine/core/JsonUtility.h"
+#include "engine/core/JsonField.h"
 
 namespace Core::Game::Mission {
 

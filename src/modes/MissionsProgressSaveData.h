@@ -3,7 +3,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/core/JsonUtility.h"
+#include "engine/core/JsonField.h"
 #include "src/board/GameData.h"
 #include "src/modes/MissionSaveData.h"
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/backend/IBackend.h"
 #include "engine/core/Vector.h"
+#include "engine/platform/PlatformEvents.h"
 
 namespace Engine {
 class GameObject;

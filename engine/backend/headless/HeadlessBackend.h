@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/backend/IBackend.h"
+#include "engine/platform/IBackend.h"
 #include "engine/render/RedrawTracker.h"
 
 namespace Engine {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "engine/backend/IBackend.h"
+#include "engine/platform/IBackend.h"
 #include "engine/render/RedrawTracker.h"
 #include "engine/render/Texture.h"
 
