@@ -58,8 +58,8 @@ constexpr Service Services[] = {
     {"sorting layers", [] { SortingLayers::Define({}); }, [] { SortingLayers::Define({}); }},
     {"audio device", [] { AudioDevice::Install(nullptr); }, [] { AudioDevice::Install(nullptr); }},
     {"input", [] { InputSystem::Reset(); }, [] { InputSystem::Reset(); }},
-    {"tasks", [] { TaskScheduler::Instance().Reset(); }, [] { TaskScheduler::Instance().Reset(); }},
-    {"tweens", [] { TweenManager::Instance().Reset(); }, [] { TweenManager::Instance().Reset(); }},
+    {"tasks", [] { TaskScheduler::Start(); }, [] { TaskScheduler::Stop(); }},
+    {"tweens", [] { TweenManager::Start(); }, [] { TweenManager::Stop(); }},
     {"destroy queue", [] { DestroyQueue::Instance().Clear(); }, [] { DestroyQueue::Instance().Clear(); }},
     // Its thread hands work to the scheduler, so it stops first; and before the process's statics go.
     {"ad network", [] { Ads::AdNetwork::Install(nullptr); }, [] { Ads::AdNetwork::Install(nullptr); }},

@@ -1,6 +1,7 @@
 #include "engine/tasks/TaskScheduler.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -9,10 +10,28 @@
 
 namespace Engine {
 
+std::unique_ptr<TaskScheduler>& TaskScheduler::Running() {
+    static std::unique_ptr<TaskScheduler> running;
+    return running;
+}
+
 TaskScheduler& TaskScheduler::Instance() {
-    // Never destroyed: frames still waiting at exit stay reachable instead of being torn down after the log is gone.
-    static TaskScheduler* instance = new TaskScheduler();
-    return *instance;
+    const std::unique_ptr<TaskScheduler>& running = Running();
+    if (!running) throw std::logic_error("The task scheduler is used while the engine services are not running");
+    return *running;
+}
+
+void TaskScheduler::Start() {
+    Stop();
+    Running().reset(new TaskScheduler());
+}
+
+void TaskScheduler::Stop() {
+    std::unique_ptr<TaskScheduler>& running = Running();
+    if (!running) return;
+    // Frames torn down here may still unregister their waits, so the scheduler stays reachable until it is empty.
+    running->Reset();
+    running.reset();
 }
 
 TaskScheduler::TaskScheduler() : _mainThread(std::this_thread::get_id()) {}

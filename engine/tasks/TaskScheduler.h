@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -19,7 +20,13 @@ class TaskPromiseBase;
 // Resumes waiting tasks on the main thread. The frame loop calls Update once per frame in its update step.
 class TaskScheduler {
 public:
+    // The running scheduler; using it before the engine services started it (or after they stopped it) is a fault
+    // of the caller and throws std::logic_error.
     static TaskScheduler& Instance();
+    // The engine services' start and stop: a fresh scheduler, and at the stop its pending work dropped (Reset)
+    // while the log and the other services still run, then the scheduler itself.
+    static void Start();
+    static void Stop();
 
     TaskScheduler(const TaskScheduler&) = delete;
     TaskScheduler& operator=(const TaskScheduler&) = delete;
@@ -46,8 +53,12 @@ private:
         Detail::TaskPromiseBase* promise = nullptr;
     };
 
+    friend struct std::default_delete<TaskScheduler>;
+
     TaskScheduler();
     ~TaskScheduler() = default;
+
+    static std::unique_ptr<TaskScheduler>& Running();
 
     void Register(WaitNode& node);
     void Unregister(WaitNode& node);

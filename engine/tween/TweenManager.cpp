@@ -1,6 +1,7 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -11,10 +12,27 @@
 
 namespace Engine {
 
+std::unique_ptr<TweenManager>& TweenManager::Running() {
+    static std::unique_ptr<TweenManager> running;
+    return running;
+}
+
 TweenManager& TweenManager::Instance() {
-    // Never destroyed, like the task scheduler: nothing is torn down after the log at exit.
-    static TweenManager* instance = new TweenManager();
-    return *instance;
+    const std::unique_ptr<TweenManager>& running = Running();
+    if (!running) throw std::logic_error("The tween manager is used while the engine services are not running");
+    return *running;
+}
+
+void TweenManager::Start() {
+    Stop();
+    Running().reset(new TweenManager());
+}
+
+void TweenManager::Stop() {
+    std::unique_ptr<TweenManager>& running = Running();
+    if (!running) return;
+    running->Reset();
+    running.reset();
 }
 
 void TweenManager::Update() {

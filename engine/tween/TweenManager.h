@@ -26,7 +26,11 @@ class TweenCore;
 // A tween starts from the getter's value when its delay is over and reaches the end value exactly at its duration.
 class TweenManager {
 public:
+    // The running manager; using it while the engine services are not running throws std::logic_error.
     static TweenManager& Instance();
+    // The engine services' start and stop: a fresh manager, and at the stop its tweens dropped, then the manager.
+    static void Start();
+    static void Stop();
 
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
@@ -47,8 +51,12 @@ public:
     Sequence CreateSequence();
 
 private:
+    friend struct std::default_delete<TweenManager>;
+
     TweenManager() = default;
     ~TweenManager() = default;
+
+    static std::unique_ptr<TweenManager>& Running();
 
     template <typename Core>
     std::weak_ptr<Detail::TweenCore> Add(std::shared_ptr<Core> core);

@@ -22,7 +22,7 @@ void AppOpen::LoadAndShow(const std::string& id, const std::string& placement, S
 void AppOpen::Load() {
     ++_countLoad;
     AppOpenAd::LoadAd(_id.value_or(""), Engine::ScreenOrientation::Landscape, Engine::Ads::AdRequest{},
-                      _loads.Continued(*this, &AppOpen::AdLoadCallback));
+                      _loads.ContinuedCallback(*this, &AppOpen::AdLoadCallback));
 }
 
 void AppOpen::AdLoadCallback(const std::shared_ptr<AppOpenAd>& ad, const std::optional<AdError>& error) {
@@ -52,7 +52,7 @@ void AppOpen::HandleAdFailedToPresentFullScreenContent(const AdError&) {
 // The callback stays: the next request replaces it.
 void AppOpen::Clear() {
     if (_adOpen) {
-        UnSubscribe(*_adOpen);
+        UnSubscribe();
         _adOpen->Destroy();
         _adOpen.reset();
     }
@@ -63,21 +63,15 @@ void AppOpen::Clear() {
 
 void AppOpen::Subscribe(AppOpenAd& ad) {
     _handoff.Begin();
-    ad.OnAdDidPresentFullScreenContent.Subscribe(
-        this, _handoff.Continued(*this, &AppOpen::HandleAdDidPresentFullScreenContent));
-    ad.OnAdDidDismissFullScreenContent.Subscribe(
-        this, _handoff.Continued(*this, &AppOpen::HandleAdDidDismissFullScreenContent));
-    ad.OnAdFailedToPresentFullScreenContent.Subscribe(
-        this, _handoff.Continued(*this, &AppOpen::HandleAdFailedToPresentFullScreenContent));
-    ad.OnPaidEvent.Subscribe(this, _handoff.Continued(*this, &AppOpen::HandlePaidEvent));
+    _handoff.Continued(ad.OnAdDidPresentFullScreenContent, *this, &AppOpen::HandleAdDidPresentFullScreenContent);
+    _handoff.Continued(ad.OnAdDidDismissFullScreenContent, *this, &AppOpen::HandleAdDidDismissFullScreenContent);
+    _handoff.Continued(ad.OnAdFailedToPresentFullScreenContent, *this,
+                       &AppOpen::HandleAdFailedToPresentFullScreenContent);
+    _handoff.Continued(ad.OnPaidEvent, *this, &AppOpen::HandlePaidEvent);
 }
 
-void AppOpen::UnSubscribe(AppOpenAd& ad) {
+void AppOpen::UnSubscribe() {
     _handoff.End();
-    ad.OnAdDidPresentFullScreenContent.Unsubscribe(this);
-    ad.OnAdDidDismissFullScreenContent.Unsubscribe(this);
-    ad.OnAdFailedToPresentFullScreenContent.Unsubscribe(this);
-    ad.OnPaidEvent.Unsubscribe(this);
 }
 
 }  // namespace Modules::Ads::Formats

@@ -39,7 +39,7 @@ public:
 
 private:
     void Subscribe(Engine::Ads::AppOpenAd& ad);
-    void UnSubscribe(Engine::Ads::AppOpenAd& ad);
+    void UnSubscribe();
 
     std::shared_ptr<Engine::Ads::AppOpenAd> _adOpen;
     std::optional<std::string> _placement;

@@ -71,7 +71,7 @@ void Banner::HandleAdFailedToLoad(const Engine::Ads::AdError&) {
 // The pending callbacks stay for the next view.
 void Banner::Destroy() {
     if (!_view) return;
-    UnSubscribe(*_view);
+    UnSubscribe();
     _view->Destroy();
     _view.reset();
     _placement.reset();
@@ -79,18 +79,14 @@ void Banner::Destroy() {
 
 void Banner::Subscribe(BannerView& view) {
     _handoff.Begin();
-    view.OnAdLoaded.Subscribe(this, _handoff.Posted(*this, &Banner::HandleAdLoaded));
-    view.OnAdFailedToLoad.Subscribe(this, _handoff.Posted(*this, &Banner::HandleAdFailedToLoad));
-    view.OnAdOpening.Subscribe(this, _handoff.Posted(*this, &Banner::HandleAdOpening));
-    view.OnPaidEvent.Subscribe(this, &Banner::HandlePaidEvent);
+    _handoff.Posted(view.OnAdLoaded, *this, &Banner::HandleAdLoaded);
+    _handoff.Posted(view.OnAdFailedToLoad, *this, &Banner::HandleAdFailedToLoad);
+    _handoff.Posted(view.OnAdOpening, *this, &Banner::HandleAdOpening);
+    _handoff.Direct(view.OnPaidEvent, &Banner::HandlePaidEvent);
 }
 
-void Banner::UnSubscribe(BannerView& view) {
+void Banner::UnSubscribe() {
     _handoff.End();
-    view.OnAdLoaded.Unsubscribe(this);
-    view.OnAdFailedToLoad.Unsubscribe(this);
-    view.OnAdOpening.Unsubscribe(this);
-    view.OnPaidEvent.Unsubscribe(this);
 }
 
 }  // namespace Modules::Ads::Formats

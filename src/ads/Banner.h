@@ -47,7 +47,7 @@ public:
 
 private:
     void Subscribe(Engine::Ads::BannerView& view);
-    void UnSubscribe(Engine::Ads::BannerView& view);
+    void UnSubscribe();
 
     ::Ads::Data::BannerConfig _bannerConfig;
     std::shared_ptr<Engine::Ads::BannerView> _view;

@@ -70,7 +70,7 @@ void Interstitial::HandleFailedToShow(const AdError& error) {
 
 void Interstitial::Clear() {
     if (_interstitial) {
-        UnSubscribe(*_interstitial);
+        UnSubscribe();
         _interstitial->Destroy();
         _interstitial.reset();
     }
@@ -82,22 +82,16 @@ void Interstitial::Clear() {
 
 void Interstitial::Subscribe(Engine::Ads::InterstitialAd& ad) {
     _handoff.Begin();
-    ad.OnAdLoaded.Subscribe(this, _handoff.Posted(*this, &Interstitial::HandleAdLoaded));
-    ad.OnAdFailedToLoad.Subscribe(this, _handoff.Continued(*this, &Interstitial::HandleAdFailedToLoad));
-    ad.OnAdOpening.Subscribe(this, _handoff.Posted(*this, &Interstitial::HandleAdOpening));
-    ad.OnAdClosed.Subscribe(this, _handoff.Posted(*this, &Interstitial::HandleAdClosed));
-    ad.OnAdFailedToShow.Subscribe(this, _handoff.Posted(*this, &Interstitial::HandleFailedToShow));
-    ad.OnPaidEvent.Subscribe(this, _handoff.Posted(*this, &Interstitial::HandlePaidEvent));
+    _handoff.Posted(ad.OnAdLoaded, *this, &Interstitial::HandleAdLoaded);
+    _handoff.Continued(ad.OnAdFailedToLoad, *this, &Interstitial::HandleAdFailedToLoad);
+    _handoff.Posted(ad.OnAdOpening, *this, &Interstitial::HandleAdOpening);
+    _handoff.Posted(ad.OnAdClosed, *this, &Interstitial::HandleAdClosed);
+    _handoff.Posted(ad.OnAdFailedToShow, *this, &Interstitial::HandleFailedToShow);
+    _handoff.Posted(ad.OnPaidEvent, *this, &Interstitial::HandlePaidEvent);
 }
 
-void Interstitial::UnSubscribe(Engine::Ads::InterstitialAd& ad) {
+void Interstitial::UnSubscribe() {
     _handoff.End();
-    ad.OnAdLoaded.Unsubscribe(this);
-    ad.OnAdFailedToLoad.Unsubscribe(this);
-    ad.OnAdOpening.Unsubscribe(this);
-    ad.OnAdClosed.Unsubscribe(this);
-    ad.OnAdFailedToShow.Unsubscribe(this);
-    ad.OnPaidEvent.Unsubscribe(this);
 }
 
 }  // namespace Modules::Ads::Formats

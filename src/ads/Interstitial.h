@@ -39,7 +39,7 @@ public:
 
 private:
     void Subscribe(Engine::Ads::InterstitialAd& ad);
-    void UnSubscribe(Engine::Ads::InterstitialAd& ad);
+    void UnSubscribe();
     void ReloadAfterFailure();
 
     std::shared_ptr<Engine::Ads::InterstitialAd> _interstitial;

@@ -81,7 +81,7 @@ void Rewarded::HandleRewardedAdFailedToShow(const AdError&) {
 
 void Rewarded::ReleaseAd() {
     if (!_rewarded) return;
-    UnSubscribe(*_rewarded);
+    UnSubscribe();
     _rewarded->Destroy();
     _rewarded.reset();
 }
@@ -98,24 +98,17 @@ void Rewarded::Clear() {
 
 void Rewarded::Subscribe(Engine::Ads::RewardedAd& ad) {
     _handoff.Begin();
-    ad.OnAdLoaded.Subscribe(this, _handoff.Posted(*this, &Rewarded::HandleRewardedAdLoaded));
-    ad.OnAdFailedToLoad.Subscribe(this, _handoff.Continued(*this, &Rewarded::HandleRewardedAdFailedToLoad));
-    ad.OnAdOpening.Subscribe(this, _handoff.Posted(*this, &Rewarded::HandleRewardedAdOpening));
-    ad.OnAdFailedToShow.Subscribe(this, _handoff.Posted(*this, &Rewarded::HandleRewardedAdFailedToShow));
-    ad.OnUserEarnedReward.Subscribe(this, _handoff.Posted(*this, &Rewarded::HandleUserEarnedReward));
-    ad.OnAdClosed.Subscribe(this, _handoff.Posted(*this, &Rewarded::HandleRewardedAdClosed));
-    ad.OnPaidEvent.Subscribe(this, &Rewarded::HandlePaidEvent);
+    _handoff.Posted(ad.OnAdLoaded, *this, &Rewarded::HandleRewardedAdLoaded);
+    _handoff.Continued(ad.OnAdFailedToLoad, *this, &Rewarded::HandleRewardedAdFailedToLoad);
+    _handoff.Posted(ad.OnAdOpening, *this, &Rewarded::HandleRewardedAdOpening);
+    _handoff.Posted(ad.OnAdFailedToShow, *this, &Rewarded::HandleRewardedAdFailedToShow);
+    _handoff.Posted(ad.OnUserEarnedReward, *this, &Rewarded::HandleUserEarnedReward);
+    _handoff.Posted(ad.OnAdClosed, *this, &Rewarded::HandleRewardedAdClosed);
+    _handoff.Direct(ad.OnPaidEvent, &Rewarded::HandlePaidEvent);
 }
 
-void Rewarded::UnSubscribe(Engine::Ads::RewardedAd& ad) {
+void Rewarded::UnSubscribe() {
     _handoff.End();
-    ad.OnAdLoaded.Unsubscribe(this);
-    ad.OnAdFailedToLoad.Unsubscribe(this);
-    ad.OnAdOpening.Unsubscribe(this);
-    ad.OnAdFailedToShow.Unsubscribe(this);
-    ad.OnUserEarnedReward.Unsubscribe(this);
-    ad.OnAdClosed.Unsubscribe(this);
-    ad.OnPaidEvent.Unsubscribe(this);
 }
 
 }  // namespace Modules::Ads::Formats

@@ -44,7 +44,7 @@ public:
 private:
     static Engine::Task<> LoadRoutine(Engine::WeakRef<Rewarded> self, std::string id);
     void Subscribe(Engine::Ads::RewardedAd& ad);
-    void UnSubscribe(Engine::Ads::RewardedAd& ad);
+    void UnSubscribe();
     void ReleaseAd();
 
     std::shared_ptr<Engine::Ads::RewardedAd> _rewarded;

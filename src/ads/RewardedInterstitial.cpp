@@ -14,7 +14,7 @@ void RewardedInterstitial::Load(const std::string& id) {
     _id = id;
     ++_countLoad;
     RewardedInterstitialAd::LoadAd(id, Engine::Ads::AdRequest{},
-                                   _loads.Continued(*this, &RewardedInterstitial::ADLoadCallback));
+                                   _loads.ContinuedCallback(*this, &RewardedInterstitial::ADLoadCallback));
 }
 
 void RewardedInterstitial::ADLoadCallback(const std::shared_ptr<RewardedInterstitialAd>& ad,
@@ -40,7 +40,7 @@ void RewardedInterstitial::Show(const std::string& placement, ShowCallback callb
     if (_rewardedInterstitial) {
         _placement = placement;
         _showCallback = std::move(callback);
-        _rewardedInterstitial->Show(_handoff.Posted(*this, &RewardedInterstitial::UserEarnedRewardCallback));
+        _rewardedInterstitial->Show(_handoff.PostedCallback(*this, &RewardedInterstitial::UserEarnedRewardCallback));
         return;
     }
     Answer(callback, CallbackStatus::Failed);
@@ -72,7 +72,7 @@ void RewardedInterstitial::EndRequest(CallbackStatus status) {
 
 void RewardedInterstitial::Clear() {
     if (_rewardedInterstitial) {
-        UnSubscribe(*_rewardedInterstitial);
+        UnSubscribe();
         _rewardedInterstitial->Destroy();
         _rewardedInterstitial.reset();
     }
@@ -83,18 +83,15 @@ void RewardedInterstitial::Clear() {
 
 void RewardedInterstitial::Subscribe(RewardedInterstitialAd& ad) {
     _handoff.Begin();
-    ad.OnAdFailedToPresentFullScreenContent.Subscribe(
-        this, _handoff.Posted(*this, &RewardedInterstitial::HandleFailedToPresentFullScreenContent));
-    ad.OnAdDidDismissFullScreenContent.Subscribe(
-        this, _handoff.Posted(*this, &RewardedInterstitial::HandleAdDidDismissFullScreenContent));
-    ad.OnPaidEvent.Subscribe(this, _handoff.Posted(*this, &RewardedInterstitial::HandlePaidEvent));
+    _handoff.Posted(ad.OnAdFailedToPresentFullScreenContent, *this,
+                    &RewardedInterstitial::HandleFailedToPresentFullScreenContent);
+    _handoff.Posted(ad.OnAdDidDismissFullScreenContent, *this,
+                    &RewardedInterstitial::HandleAdDidDismissFullScreenContent);
+    _handoff.Posted(ad.OnPaidEvent, *this, &RewardedInterstitial::HandlePaidEvent);
 }
 
-void RewardedInterstitial::UnSubscribe(RewardedInterstitialAd& ad) {
+void RewardedInterstitial::UnSubscribe() {
     _handoff.End();
-    ad.OnAdFailedToPresentFullScreenContent.Unsubscribe(this);
-    ad.OnAdDidDismissFullScreenContent.Unsubscribe(this);
-    ad.OnPaidEvent.Unsubscribe(this);
 }
 
 }  // namespace Modules::Ads::Formats

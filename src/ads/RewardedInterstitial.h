@@ -40,7 +40,7 @@ public:
 
 private:
     void Subscribe(Engine::Ads::RewardedInterstitialAd& ad);
-    void UnSubscribe(Engine::Ads::RewardedInterstitialAd& ad);
+    void UnSubscribe();
     void EndRequest(CallbackStatus status);
 
     std::shared_ptr<Engine::Ads::RewardedInterstitialAd> _rewardedInterstitial;

@@ -61,15 +61,14 @@ std::string Name(Core::WindowSystem::WindowType type) {
 
 }  // namespace
 
-const std::string& DesignAnalytics::StringBuilder(DesignEventId eventId, const std::vector<std::string>& subEvents) {
-    _stringBuilder.clear();
-    _stringBuilder += Name(eventId);
+std::string DesignAnalytics::StringBuilder(DesignEventId eventId, const std::vector<std::string>& subEvents) {
+    std::string id = Name(eventId);
     for (const std::string& subEvent : subEvents) {
-        _stringBuilder += ':';
-        _stringBuilder += subEvent;
+        id += ':';
+        id += subEvent;
     }
-    Engine::Log::Info("<color=yellow>Design event data: " + _stringBuilder + "</color>");
-    return _stringBuilder;
+    Engine::Log::Info("<color=yellow>Design event data: " + id + "</color>");
+    return id;
 }
 
 void DesignAnalytics::Send(DesignEventId eventId, DesignSubEventId subEventId, std::string value) {

@@ -49,14 +49,12 @@ public:
     static void UseBoosterOnMission(Core::Game::BoosterType boosterType, std::int32_t missionNumber);
     static void SelectCollection(Core::CollectionSystem::CollectionType collectionType);
 
-    // Builds the id of `eventId` followed by `subEvents` into the shared builder and logs it.
-    static const std::string& StringBuilder(DesignEventId eventId, const std::vector<std::string>& subEvents);
+    // Builds the id of `eventId` followed by `subEvents` and logs it. The text is the caller's: the class keeps no
+    // state, so nothing of it outlives an event or needs a place in the start-up and shut-down order.
+    static std::string StringBuilder(DesignEventId eventId, const std::vector<std::string>& subEvents);
 
 private:
     static void Send(DesignEventId eventId, DesignSubEventId subEventId, std::string value);
-
-    // One builder for every event, so an event costs no new text once it has grown.
-    static inline std::string _stringBuilder;
 };
 
 }  // namespace Analytics

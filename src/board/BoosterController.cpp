@@ -102,7 +102,7 @@ Engine::Task<void> BoosterController::OnSelectUnit(Engine::WeakRef<const GameUni
     const Game::BoosterType type = _currentBoosterType;
     if (type == Game::BoosterType::None) co_return;
     bool ok = false;
-    const std::weak_ptr<bool> alive = _alive;
+    const Engine::WeakRef<BoosterController> alive(this);
     if (type == Game::BoosterType::Increase) {
         Engine::Task<bool> operation = _gameController.IncreaseBuildValue(view);
         ok = co_await operation;
@@ -110,7 +110,7 @@ Engine::Task<void> BoosterController::OnSelectUnit(Engine::WeakRef<const GameUni
         Engine::Task<bool> operation = _gameController.DestroyChoose(view);
         ok = co_await operation;
     }
-    if (alive.expired()) co_return;
+    if (!alive) co_return;
     // Paid for the booster that ran, even when its button closed the choice during the wait.
     if (ok) _boosterDataHolder.ReduceBooster(type);
     UpdateButton(type);

@@ -28,7 +28,8 @@ class BoosterDataHolder;
 class SelectUnitView;
 
 // The boosters of one game scene: their buttons, each use, and the unit choice of the two that need one.
-class BoosterController final : public Engine::IDisposable {
+// Its liveness tells a unit choice that resumes after the scene has gone that there is nothing left to finish.
+class BoosterController final : public Engine::IDisposable, public Engine::Liveness {
 public:
     BoosterController(std::vector<BoosterData> boostersData, std::shared_ptr<const Engine::Template> buttonTemplate,
                       GameController& gameController, SelectUnitView& selectUnitView,
@@ -67,8 +68,6 @@ private:
     GameSettingHolder& _gameSettingHolder;
     ::IWindowHandler& _windowHandler;
     Engine::ScopedSubscription _onSelect;
-    // Tells a unit choice that resumes after the scene has gone that there is nothing left to finish.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Core::Game::Boosters

@@ -21,6 +21,7 @@
 #include "src/modes/MissionGameController.h"
 #include "src/modes/MissionGameFactory.h"
 #include "src/modes/MissionInterstitialShower.h"
+#include "src/modes/MissionLaunchCount.h"
 #include "src/modes/MissionPanelView.h"
 #include "src/modes/MissionTutorialController.h"
 
@@ -46,7 +47,7 @@ void MissionGameInstaller::BindMissionMode(Engine::DiContainer& container) {
                 *c.Resolve<GameEvents>(), *c.Resolve<Boosters::BoosterController>(), *c.Resolve<GameSwipeController>(),
                 *c.Resolve<Core::Audio::AudioSystem>(), *c.Resolve<LimitationMissionFactory::Factory>(),
                 *c.Resolve<MissionInterstitialShower>(), *c.Resolve<MissionTutorialController>(),
-                *c.Resolve<Core::Gem::GemDataHolder>());
+                *c.Resolve<Core::Gem::GemDataHolder>(), *c.Resolve<MissionLaunchCount>());
         })
         .AsSingle()
         .NonLazy();

@@ -17,6 +17,7 @@
 #include "src/frame/SceneProvider.h"
 #include "src/frame/TimeManager.h"
 #include "src/frame/WindowEvents.h"
+#include "src/modes/MissionLaunchCount.h"
 
 namespace DI {
 
@@ -58,6 +59,8 @@ void ProjectInstaller::BindServices(Engine::DiContainer& container) {
         })
         .AsSingle()
         .NonLazy();
+    // The mission starts of this run, counted across scene loads for the interstitial rule.
+    container.Bind<Core::Game::Mission::MissionLaunchCount>().AsSingle();
 }
 
 }  // namespace DI

@@ -15,13 +15,10 @@ using Core::Common::MyCancellation;
 InternetCheckerController::InternetCheckerController(std::shared_ptr<Engine::IWebRequestClient> webRequestClient,
                                                      std::string pingURL)
     : _webRequestClient(std::move(webRequestClient)), _pingURL(std::move(pingURL)) {
-    _instance = this;
     StartInternetChecking();
 }
 
-InternetCheckerController::~InternetCheckerController() {
-    if (_instance == this) _instance = nullptr;
-}
+InternetCheckerController::~InternetCheckerController() = default;
 
 void InternetCheckerController::StartInternetChecking() {
     if (_internetCheckerCancellation) _internetCheckerCancellation->Cancel();

@@ -39,9 +39,6 @@ public:
     Engine::Event<bool> OnInternetStatusChange;
     Engine::Event<> OnNoInternetTimeOutEvent;
 
-    // The controller made last; null once it is gone.
-    static InternetCheckerController* Instance() { return _instance; }
-
 private:
     void StartInternetChecking();
     Engine::Task<> InternetCheckerCor(std::shared_ptr<Core::Common::MyCancellation> cancellation);
@@ -59,8 +56,6 @@ private:
     bool _hasInternet = false;
     bool _isAutoChecking = false;
     bool _isNoInternetTimeOut = false;
-
-    static inline InternetCheckerController* _instance = nullptr;
 };
 
 }  // namespace GameScripts::InternetChecker

@@ -35,7 +35,8 @@ ViewPool::ViewPool(const std::vector<std::shared_ptr<IViewTemplateHolder>>& hold
 }
 
 ViewPool::~ViewPool() {
-    *_alive = false;
+    // Dead from the first step of its teardown, not only once its members are gone.
+    MarkDead();
 }
 
 std::unordered_map<std::string, std::shared_ptr<Engine::Template>> ViewPool::CollectTemplates(
@@ -69,9 +70,8 @@ View& ViewPool::PopView(const std::string& name, Engine::Vector3 position, float
     View* view = nullptr;
     if (idle.empty()) {
         view = &_factory.Create(name, position, rotation, ParentOrRoot(parent));
-        view->Push = [this, alive = std::weak_ptr<bool>(_alive), made = Engine::WeakRef<View>(view)] {
-            const auto pool = alive.lock();
-            if (pool && *pool && made) Push(*made.Get());
+        view->Push = [pool = Engine::WeakRef<ViewPool>(this), made = Engine::WeakRef<View>(view)] {
+            if (pool && made) pool->Push(*made.Get());
         };
     } else {
         view = idle.front().Get();

@@ -25,7 +25,8 @@ class IViewTemplateHolder;
 
 // The scene's pool of short-lived views (hints, combo text, tiles, particles), keyed by name. Idle views are re-used
 // oldest first; the pool never destroys a view, the scene does when it ends.
-class ViewPool {
+// Its liveness is checked by the views' Push actions, as a view may outlive its pool in a scene being torn down.
+class ViewPool final : public Engine::Liveness {
 public:
     using ViewList = std::vector<Engine::WeakRef<View>>;
     using ViewMap = std::unordered_map<std::string, ViewList>;
@@ -49,7 +50,7 @@ public:
     // Two templates of one name across the holders make the pool fail to build.
     ViewPool(const std::vector<std::shared_ptr<IViewTemplateHolder>>& holders, Engine::DiContainer& container,
              Core::SceneProvider& sceneProvider);
-    ~ViewPool();
+    ~ViewPool() override;
     ViewPool(const ViewPool&) = delete;
     ViewPool& operator=(const ViewPool&) = delete;
 
@@ -97,8 +98,6 @@ private:
     Factory _factory;
     Engine::WeakRef<Engine::Transform> _root;
     Engine::ScopedSubscription _loadSceneSubscription;
-    // Views' Push actions check it, as a view may outlive its pool in a scene that is being torn down.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Views

@@ -1,5 +1,7 @@
 #include "src/modes/MissionGameController.h"
 
+#include "src/modes/MissionLaunchCount.h"
+
 #include <any>
 #include <utility>
 
@@ -34,7 +36,7 @@ MissionGameController::MissionGameController(
     GameEvents& gameEvents, Boosters::BoosterController& boosterController, GameSwipeController& gameSwipeController,
     Audio::AudioSystem& audioSystem, LimitationMissionFactory::Factory& limitationFactory,
     MissionInterstitialShower& missionInterstitialShower, MissionTutorialController& missionTutorialController,
-    Gem::GemDataHolder& gemDataHolder)
+    Gem::GemDataHolder& gemDataHolder, MissionLaunchCount& countLaunch)
     : _gameSettingHolder(gameSettingHolder),
       _missionGameFactory(missionGameFactory),
       _windowHandler(windowHandler),
@@ -47,7 +49,8 @@ MissionGameController::MissionGameController(
       _limitationFactory(limitationFactory),
       _missionInterstitialShower(missionInterstitialShower),
       _missionTutorialController(missionTutorialController),
-      _gemDataHolder(gemDataHolder) {
+      _gemDataHolder(gemDataHolder),
+      _countLaunch(countLaunch) {
     // The start sequence is fire-and-forget: an entry it cannot make ends it there, logged, and the board's own
     // Init notification goes on.
     _onInit = _gameEvents.Init.Subscribe([this] {
@@ -107,8 +110,8 @@ void MissionGameController::CreateLimits() {
 }
 
 void MissionGameController::OnEntranceClosed() {
-    _missionInterstitialShower.CheckShowInterstitial(_countLaunch, _numberMission);
-    ++_countLaunch;
+    _missionInterstitialShower.CheckShowInterstitial(_countLaunch.Value(), _numberMission);
+    _countLaunch.Add();
 }
 
 void MissionGameController::ShowTutorial() {

@@ -42,6 +42,7 @@ namespace Core::Game::Mission {
 class GameMissionSetting;
 class MissionDataHolder;
 class MissionInterstitialShower;
+class MissionLaunchCount;
 class MissionPanelView;
 class MissionTutorialController;
 
@@ -57,7 +58,8 @@ public:
                           Boosters::BoosterController& boosterController, GameSwipeController& gameSwipeController,
                           Audio::AudioSystem& audioSystem, LimitationMissionFactory::Factory& limitationFactory,
                           MissionInterstitialShower& missionInterstitialShower,
-                          MissionTutorialController& missionTutorialController, Gem::GemDataHolder& gemDataHolder);
+                          MissionTutorialController& missionTutorialController, Gem::GemDataHolder& gemDataHolder,
+                          MissionLaunchCount& countLaunch);
     MissionGameController(const MissionGameController&) = delete;
     MissionGameController& operator=(const MissionGameController&) = delete;
     ~MissionGameController() override;
@@ -74,10 +76,6 @@ public:
     const Common::SimpleTimer& Stopwatch() const { return _simpleTimer; }
     const std::vector<std::unique_ptr<Interfaces::IMissionGame>>& Missions() const { return _missions; }
     const std::vector<std::unique_ptr<Interfaces::IMissionLimitation>>& Limits() const { return _limits; }
-
-    // Mission starts of this process whose entrance window has closed; feeds the interstitial rule.
-    static int CountLaunch() { return _countLaunch; }
-    static void ResetCountLaunch() { _countLaunch = 0; }
 
 private:
     void CreateMissions();
@@ -107,6 +105,7 @@ private:
     MissionInterstitialShower& _missionInterstitialShower;
     MissionTutorialController& _missionTutorialController;
     Gem::GemDataHolder& _gemDataHolder;
+    MissionLaunchCount& _countLaunch;
 
     std::shared_ptr<const GameMissionSetting> _setting;
     Common::SimpleTimer _simpleTimer;
@@ -124,8 +123,6 @@ private:
     Engine::ScopedSubscription _onUseBooster;
     std::vector<Engine::ScopedSubscription> _onFinishMission;
     std::vector<Engine::ScopedSubscription> _onFailMission;
-
-    static inline int _countLaunch = 0;
 };
 
 }  // namespace Core::Game::Mission

@@ -19,6 +19,7 @@
 #include "src/modes/MissionCompleteWindow.h"
 #include "src/modes/MissionFailWindow.h"
 #include "src/modes/MissionGameController.h"
+#include "src/modes/MissionLaunchCount.h"
 #include "src/modes/MissionTutorialController.h"
 #include "src/modes/MissionTutorialView.h"
 #include "src/modes/MissionsPanelWindow.h"
@@ -76,6 +77,7 @@ protected:
         return window && window->IsOpen();
     }
     bool Shown(const std::string& path) { return road().Element(path).activeInHierarchy(); }
+    int Starts() { return road().host.ProjectContainer().Resolve<Core::Game::Mission::MissionLaunchCount>()->Value(); }
     std::string TutorialText() {
         auto* view = road().Scene<Core::Game::Mission::MissionTutorialController>().TutorialView();
         return view ? view->DescriptionKey() : "(none)";
@@ -249,9 +251,10 @@ TEST(MissionWinThenQuit, TheGemsOfAWinAreSavedWhenTheProgramEndsBeforeItsWindow)
     EXPECT_EQ(again.Wallet().AmountGems() - start, 50);
 }
 
-// The start callback is the controller's: it counts the mission starts of the process once their entrance closes.
+// The start callback is the controller's: it counts the mission starts of the process once their entrance closes,
+// in the one count the project holds.
 TEST_F(MissionRoadTest, TheEntranceClosesByItselfAfterFourSecondsOfRealTimeEvenWhileTheGameStandsStill) {
-    const int starts = Core::Game::Mission::MissionGameController::CountLaunch();
+    const int starts = Starts();
     road().Scene<Core::Game::GameLoader>().LoadMissionGame(mission.Mission(1));
     ASSERT_TRUE(road().host.StepUntil([&] { return Open(WindowType::MissionEntranceTaskWindow); }, 10));
     TestSupport::Screenshot::CaptureToFile(road().host.Backend().ScreenSize(),
@@ -259,24 +262,24 @@ TEST_F(MissionRoadTest, TheEntranceClosesByItselfAfterFourSecondsOfRealTimeEvenW
     EXPECT_EQ(Engine::Time::timeScale(), 0.0f) << "the entrance holds the game";
     road().host.StepFrames(3 * 60);
     EXPECT_TRUE(Open(WindowType::MissionEntranceTaskWindow));
-    EXPECT_EQ(Core::Game::Mission::MissionGameController::CountLaunch(), starts);
+    EXPECT_EQ(Starts(), starts);
     road().host.StepFrames(62);
     EXPECT_FALSE(Open(WindowType::MissionEntranceTaskWindow));
-    EXPECT_EQ(Core::Game::Mission::MissionGameController::CountLaunch(), starts + 1);
+    EXPECT_EQ(Starts(), starts + 1);
     road().host.StepFrames(5 * 60);
-    EXPECT_EQ(Core::Game::Mission::MissionGameController::CountLaunch(), starts + 1) << "the start runs once";
+    EXPECT_EQ(Starts(), starts + 1) << "the start runs once";
 }
 
 TEST_F(MissionRoadTest, OkClosesTheEntranceAtOnceAndTheTimerLaterDoesNothingMore) {
-    const int starts = Core::Game::Mission::MissionGameController::CountLaunch();
+    const int starts = Starts();
     road().Scene<Core::Game::GameLoader>().LoadMissionGame(mission.Mission(1));
     ASSERT_TRUE(road().host.StepUntil([&] { return Open(WindowType::MissionEntranceTaskWindow); }, 10));
     road().host.StepFrames(60);
     road().finger->Click(road().Element("Panel/OkButton"));
     EXPECT_FALSE(Open(WindowType::MissionEntranceTaskWindow));
-    EXPECT_EQ(Core::Game::Mission::MissionGameController::CountLaunch(), starts + 1);
+    EXPECT_EQ(Starts(), starts + 1);
     road().host.StepFrames(5 * 60);
-    EXPECT_EQ(Core::Game::Mission::MissionGameController::CountLaunch(), starts + 1);
+    EXPECT_EQ(Starts(), starts + 1);
     EXPECT_FALSE(Open(WindowType::MissionEntranceTaskWindow));
 }
 

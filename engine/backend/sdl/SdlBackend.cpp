@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/backend/sdl/DriverPin.h"
 #include "engine/backend/sdl/MixerAudioDevice.h"
 #include "engine/backend/sdl/SdlImages.h"
 #include "engine/backend/sdl/SdlRenderer.h"
@@ -55,6 +56,7 @@ SdlBackend::SdlBackend(std::optional<Vector2Int> windowSize) {
         SDL_RendererInfo info{};
         _vsync = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         _drawing = std::make_unique<SdlRenderer>(_renderer);
+        KeepGraphicsDriversForLeakReport();
         Log::Info(std::string("Drawing with SDL's ") + (info.name ? info.name : "unknown") + " renderer" +
                   (_vsync ? ", vsynced" : "") + (_drawing->Premultiplied() ? "" : ", straight alpha"));
     } else {

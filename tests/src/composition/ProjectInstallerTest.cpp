@@ -39,9 +39,10 @@ TEST_F(ProjectInstallerTest, OneInstanceServesEveryContractForTheWholeApplicatio
     EXPECT_EQ(project.Resolve<Core::SceneProvider>(), project.Resolve<Core::SceneProvider>());
     EXPECT_EQ(project.Resolve<Core::Game::GameSettingHolder>(), project.Resolve<Core::Game::GameSettingHolder>());
     EXPECT_EQ(project.Resolve<Core::TimeManager>(), project.Resolve<Core::TimeManager>());
-    // The checker is made with the project, since it starts probing when it is made.
-    EXPECT_EQ(GameScripts::InternetChecker::InternetCheckerController::Instance(),
-              project.Resolve<GameScripts::InternetChecker::InternetCheckerController>().get());
+    // The checker is the project's, and probing from the moment it is made.
+    EXPECT_EQ(project.Resolve<GameScripts::InternetChecker::InternetCheckerController>(),
+              project.Resolve<GameScripts::InternetChecker::InternetCheckerController>());
+    EXPECT_TRUE(project.Resolve<GameScripts::InternetChecker::InternetCheckerController>()->IsAutoChecking());
 }
 
 TEST_F(ProjectInstallerTest, TheProjectHoldersLoadWhenTheContainerIsBuiltAndAreRegisteredAFrameLater) {

@@ -70,7 +70,6 @@ TEST_F(InternetCheckerControllerTest, TheFirstProbeGoesAtOnceWithTheSevenSecondT
     EXPECT_EQ(web.urls[0], "https://probe.example/generate_204");
     EXPECT_EQ(web.timeouts[0], 7);
     EXPECT_TRUE(checker.IsAutoChecking());
-    EXPECT_EQ(InternetCheckerController::Instance(), &checker);
 }
 
 TEST_F(InternetCheckerControllerTest, StartingOfflineRaisesNothingAndStartsNoCountdown) {

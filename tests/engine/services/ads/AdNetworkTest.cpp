@@ -40,6 +40,8 @@ public:
         return !_threads.empty();
     }
 
+    std::vector<Engine::ScopedSubscription> subscriptions;
+
 private:
     mutable std::mutex _mutex;
     std::vector<std::string> _events;
@@ -51,19 +53,22 @@ std::string Describe(const AdError& error) {
 }
 
 void Record(InterstitialAd& ad, Recorder& recorder) {
-    ad.OnAdLoaded.Subscribe(&recorder, [&recorder] { recorder.Add("loaded"); });
-    ad.OnAdFailedToLoad.Subscribe(&recorder, [&recorder](const AdError& e) { recorder.Add("load " + Describe(e)); });
-    ad.OnAdOpening.Subscribe(&recorder, [&recorder] { recorder.Add("opening"); });
-    ad.OnAdClosed.Subscribe(&recorder, [&recorder] { recorder.Add("closed"); });
-    ad.OnAdFailedToShow.Subscribe(&recorder, [&recorder](const AdError& e) { recorder.Add("show " + Describe(e)); });
-    ad.OnPaidEvent.Subscribe(&recorder, [&recorder](const AdValue&) { recorder.Add("paid"); });
+    recorder.subscriptions.push_back(ad.OnAdLoaded.Subscribe([&recorder] { recorder.Add("loaded"); }));
+    recorder.subscriptions.push_back(
+        ad.OnAdFailedToLoad.Subscribe([&recorder](const AdError& e) { recorder.Add("load " + Describe(e)); }));
+    recorder.subscriptions.push_back(ad.OnAdOpening.Subscribe([&recorder] { recorder.Add("opening"); }));
+    recorder.subscriptions.push_back(ad.OnAdClosed.Subscribe([&recorder] { recorder.Add("closed"); }));
+    recorder.subscriptions.push_back(
+        ad.OnAdFailedToShow.Subscribe([&recorder](const AdError& e) { recorder.Add("show " + Describe(e)); }));
+    recorder.subscriptions.push_back(ad.OnPaidEvent.Subscribe([&recorder](const AdValue&) { recorder.Add("paid"); }));
 }
 
 void Record(RewardedAd& ad, Recorder& recorder) {
-    ad.OnAdLoaded.Subscribe(&recorder, [&recorder] { recorder.Add("loaded"); });
-    ad.OnAdOpening.Subscribe(&recorder, [&recorder] { recorder.Add("opening"); });
-    ad.OnUserEarnedReward.Subscribe(&recorder, [&recorder](const Reward&) { recorder.Add("reward"); });
-    ad.OnAdClosed.Subscribe(&recorder, [&recorder] { recorder.Add("closed"); });
+    recorder.subscriptions.push_back(ad.OnAdLoaded.Subscribe([&recorder] { recorder.Add("loaded"); }));
+    recorder.subscriptions.push_back(ad.OnAdOpening.Subscribe([&recorder] { recorder.Add("opening"); }));
+    recorder.subscriptions.push_back(
+        ad.OnUserEarnedReward.Subscribe([&recorder](const Reward&) { recorder.Add("reward"); }));
+    recorder.subscriptions.push_back(ad.OnAdClosed.Subscribe([&recorder] { recorder.Add("closed"); }));
 }
 
 class AdNetworkTest : public ::testing::Test {
@@ -119,7 +124,8 @@ TEST_F(AdNetworkTest, FailedLoadsCarryTheirCodes) {
         });
         std::optional<int> code;
         auto ad = std::make_shared<RewardedAd>(c.unit);
-        ad->OnAdFailedToLoad.Subscribe(this, [&code](const AdError& e) { code = e.GetCode(); });
+        const Engine::ScopedSubscription failed =
+            ad->OnAdFailedToLoad.Subscribe([&code](const AdError& e) { code = e.GetCode(); });
         ad->LoadAd({});
         _host.Network().Advance(200);
         EXPECT_EQ(code, c.code) << c.name;
@@ -211,7 +217,8 @@ TEST_F(AdNetworkTest, TheSimulatedViewerClosesAnAdAfterItsTime) {
         [&](std::shared_ptr<RewardedInterstitialAd> ad, const std::optional<AdError>&) { loaded = std::move(ad); });
     _host.Frames(10);
     ASSERT_TRUE(loaded);
-    loaded->OnAdDidDismissFullScreenContent.Subscribe(this, [&] { dismissed = true; });
+    const Engine::ScopedSubscription dismissal =
+        loaded->OnAdDidDismissFullScreenContent.Subscribe([&] { dismissed = true; });
     loaded->Show([&](const Reward&) { rewarded = true; });
     _host.Frames(40);
     EXPECT_FALSE(dismissed);
@@ -281,8 +288,9 @@ TEST_F(AdNetworkTest, BannerViewsLoadAtTheirAnchorOrPosition) {
     auto anchored = std::make_shared<BannerView>("banner", AdSize(320, 50), AdPosition::Bottom);
     auto placed =
         std::make_shared<BannerView>("banner", AdSize::GetLandscapeAnchoredAdaptiveBannerAdSizeWithWidth(600), 0, 0);
+    std::vector<Engine::ScopedSubscription> loading;
     for (auto* view : {anchored.get(), placed.get()}) {
-        view->OnAdLoaded.Subscribe(this, [&loads] { ++loads; });
+        loading.push_back(view->OnAdLoaded.Subscribe([&loads] { ++loads; }));
         view->LoadAd({});
     }
     _host.Frames(10);
