@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <mutex>
 
+#include "engine/core/Log.h"
+#include "engine/platform/CurlWebRequestClient.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/WebClient.h"
+#include "engine/platform/WebRequest.h"
 #include "engine/services/ads/MobileAds.h"
 #include "engine/tasks/SwitchToMainThread.h"
 #include "engine/tasks/WaitUntil.h"
@@ -41,7 +44,8 @@ bool ProbeConfiguredAddress() {
 AdsFacade::AdsFacade(std::shared_ptr<Formats::Banner> banner, std::shared_ptr<Formats::AppOpen> appOpen,
                      std::shared_ptr<Formats::Interstitial> interstitial, std::shared_ptr<Formats::Rewarded> rewarded,
                      std::shared_ptr<Formats::RewardedInterstitial> rewardedInterstitial)
-    : _config1(BuildConfig()),
+    : _settings(::Ads::Data::AdsSettings::Load()),
+      _config1(BuildConfig(_settings)),
       _banner(std::move(banner)),
       _appOpen(std::move(appOpen)),
       _interstitial(std::move(interstitial)),
@@ -58,8 +62,7 @@ AdsFacade::AdsFacade(std::shared_ptr<Formats::Banner> banner, std::shared_ptr<Fo
 }
 
 // The one entry the game ships, keyed Android; its units come from settings.json.
-AdConfigs AdsFacade::BuildConfig() {
-    const auto settings = ::Ads::Data::AdsSettings::Load();
+AdConfigs AdsFacade::BuildConfig(const ::Ads::Data::AdsSettings& settings) {
     AdConfig config;
     config.banner = {settings.bannerId, BannerAnchor::Top, 0, 0, BannerSizeType::Standard, 320, 50};
     config.appOpenId = settings.appOpenId;
@@ -103,9 +106,32 @@ void AdsFacade::SetConnectionProbe(std::function<bool()> probe) {
     Probe() = std::move(probe);
 }
 
+std::shared_ptr<Engine::WebRequest> AdsFacade::SendProbe() {
+    try {
+        if (!_web) _web = std::make_shared<Engine::CurlWebRequestClient>();
+        // The client counts whole seconds; a part of one is waited for in full.
+        return _web->Get(_settings.probeAddress, (_settings.probeTimeoutMs + 999) / 1000);
+    } catch (const std::exception& e) {
+        Engine::Log::Exception(e);  // a probe that cannot be sent counts as no connection
+        return nullptr;
+    }
+}
+
+Engine::Task<bool> AdsFacade::ProbeConnection(Engine::WeakRef<AdsFacade> self) {
+    if (Probe()) co_return HasInternetConnection();
+    if (!self) co_return false;
+    // The client is kept for as long as its request is in flight, whatever becomes of the facade.
+    const std::shared_ptr<Engine::WebRequest> request = self->SendProbe();
+    if (!request) co_return false;
+    const std::shared_ptr<Engine::IWebRequestClient> web = self->_web;
+    co_await Engine::WaitUntil([pending = request.get()] { return pending->isDone(); });
+    co_return request->result() == Engine::WebRequest::Result::Success;
+}
+
 Engine::Task<> AdsFacade::Request(Engine::WeakRef<AdsFacade> self, std::function<void(AdsFacade&)> forward) {
-    if (!HasInternetConnection()) co_return;
-    if (!self) co_return;
+    auto probe = ProbeConnection(self);  // a named local, see Rewarded
+    const bool online = co_await probe;
+    if (!online || !self) co_return;
     if (!self->_isInit) {
         auto started = Engine::WaitUntil([self] { return !self || self->_isInit; });  // a named local, see Rewarded
         co_await started;

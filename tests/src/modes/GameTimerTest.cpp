@@ -38,8 +38,8 @@ TEST(GameTimer, TheBarMovesInWholePixels) {
     }
     float last = 1.0f;
     int steps = 0;
-    for (float share = 1.0f; share > 0.0f; share -= 1.0f / 6000.0f) {
-        const float shown = GameTimer::ShownShare(share, 120.0f);
+    for (int frame = 0; frame < 6000; ++frame) {
+        const float shown = GameTimer::ShownShare(1.0f - static_cast<float>(frame) / 6000.0f, 120.0f);
         if (shown != last) ++steps;
         last = shown;
     }
