@@ -20,6 +20,7 @@
 #include "src/frame/AudioSystem.h"
 #include "src/frame/IWindowHandler.h"
 #include "src/frame/LayoutAsset.h"
+#include "src/frame/LayoutElement.h"
 #include "src/frame/LocalizedText.h"
 #include "src/meta/GemDataHolder.h"
 #include "src/meta/ShopWindow.h"
@@ -64,17 +65,15 @@ ShopItemView& AddView(Engine::GameObject& root, ShopTab tab) {
 
 std::shared_ptr<const Engine::Template> ShopItemView::LoadTemplate(const std::string& file, ShopTab tab) {
     const LayoutAsset asset(file, "shop item template");
-    auto json = asset.Read();
-    asset.Check(json);
-    for (const char* element : {"Icon", "Header"}) {
-        const auto& children = json.value("children", nlohmann::ordered_json::array());
+    auto element = std::make_shared<const LayoutElement>(asset.Describe(asset.Read()));
+    for (const char* part : {"Icon", "Header"}) {
         bool present = false;
-        for (const auto& child : children) present = present || child.value("name", "") == element;
-        if (!present) asset.Fail(std::string("it has no \"") + element + "\"");
+        for (const LayoutElement& child : element->children) present = present || child.name == part;
+        if (!present) asset.Fail(std::string("it has no \"") + part + "\"");
     }
-    const std::string name = json["name"].get<std::string>();
-    return std::make_shared<Engine::Template>(name, [json = std::move(json), asset, tab](Engine::GameObject& root) {
-        asset.Build(json, root);
+    const std::string name = element->name;
+    return std::make_shared<Engine::Template>(name, [element = std::move(element), tab](Engine::GameObject& root) {
+        LayoutAsset::Make(*element, root);
         AddView(root, tab);
     });
 }
