@@ -202,6 +202,28 @@ TEST_F(GameSceneLayout, NoButtonOfEitherSceneStandsUnderTheBannerAndTheBoardIsFr
     }
 }
 
+// The authored missions a player meets balloons and a countdown in, framed like the first at every size.
+TEST_F(GameSceneLayout, TheFirstMissionsWithBalloonsAndWithATimeLimitAreFramedAtEverySize) {
+    ToMenu();
+    std::shared_ptr<const GameMissionSetting> balloons, timed;
+    for (const auto& mission : Missions()) {
+        for (const auto& unit : mission->GameConfig.CustomSpawn)
+            if (!balloons && unit.HasAttribute(Core::Game::GameUnitAttribute::IsBalloon)) balloons = mission;
+        for (const auto& limit : mission->LimitationsData)
+            if (!timed && limit.Type == LimitationType::Time) timed = mission;
+    }
+    ASSERT_TRUE(balloons && timed);
+    for (const auto& [name, mission] : {std::pair{"balloons", balloons}, std::pair{"timed", timed}})
+        for (const Case& c : Cases) {
+            if (!c.mission) continue;
+            SCOPED_TRACE(std::string(name) + " " + Name(c));
+            Open(c, mission);
+            Capture("layout-" + std::string(name) + "-" + Name(c));
+            ExpectNoButtonUnderBanner();
+            ExpectFramed(c);
+        }
+}
+
 // The window turned while the scene runs: the banner comes back at its new place and the board follows.
 TEST_F(GameSceneLayout, TurningTheWindowKeepsTheBannerOffTheButtonsAndTheBoardFramed) {
     for (const bool mission : {false, true}) {
