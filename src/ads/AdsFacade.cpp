@@ -11,6 +11,7 @@
 #include "engine/services/ads/MobileAds.h"
 #include "engine/tasks/SwitchToMainThread.h"
 #include "engine/tasks/WaitUntil.h"
+#include "src/ads/AdOverlayCanvas.h"
 #include "src/ads/AdsConfigExtension.h"
 #include "src/ads/AdsSettings.h"
 
@@ -64,7 +65,13 @@ AdsFacade::AdsFacade(std::shared_ptr<Formats::Banner> banner, std::shared_ptr<Fo
 // The one entry the game ships, keyed Android; its units come from settings.json.
 AdConfigs AdsFacade::BuildConfig(const ::Ads::Data::AdsSettings& settings) {
     AdConfig config;
-    config.banner = {settings.bannerId, BannerAnchor::Top, 0, 0, BannerSizeType::Standard, 320, 50};
+    config.banner = {settings.bannerId,
+                     BannerAnchor::Top,
+                     0,
+                     0,
+                     BannerSizeType::Standard,
+                     320,
+                     Core::AdsSystem::AdOverlayCanvas::GameBannerHeight};
     config.appOpenId = settings.appOpenId;
     config.interstitialId = settings.interstitialId;
     config.rewardedId = settings.rewardedId;

@@ -104,7 +104,7 @@ MissionPanelView& CreatePanel(Engine::GameObject& layout, const Json& fields) {
 }
 
 // The block the board stands on, drawn under the ground tiles, and the two backgrounds that take its colours.
-void CreateDecorations(Engine::Scene& scene, Engine::GameObject& layout) {
+Engine::SpriteRenderer& CreateDecorations(Engine::Scene& scene, Engine::GameObject& layout) {
     Engine::GameObject& cube = scene.CreateObject("Cube");
     auto& sprite = cube.AddComponent<Engine::SpriteRenderer>();
     sprite.sprite = Art::Load("sprites/tiles/Cube.png");
@@ -115,6 +115,7 @@ void CreateDecorations(Engine::Scene& scene, Engine::GameObject& layout) {
     colours.cubeImage = &sprite;
     colours.upBackImage = Part<Engine::Image>(layout, "UpBack");
     colours.downBackImage = Part<Engine::Image>(layout, "DownBack");
+    return sprite;
 }
 
 }  // namespace
@@ -150,7 +151,7 @@ MissionHud MissionHud::Create(Engine::Scene& scene, Engine::GameObject& layout, 
     upPanel.settingButton = Part<Engine::Button>(layout, "MissionUpPanel/SettingButton");
     hud.missionUpPanel = &upPanel;
     hud.missionPanelView = &CreatePanel(layout, fields);
-    CreateDecorations(scene, layout);
+    hud.cube = &CreateDecorations(scene, layout);
     return hud;
 }
 
