@@ -166,7 +166,7 @@ std::shared_ptr<Engine::Template> BoardTemplates::CleanableTile() {
 std::shared_ptr<Engine::Template> BoardTemplates::NumericHintView() {
     return std::make_shared<Engine::Template>(Const::NumericHintView, [](Engine::GameObject& root) {
         auto& rect = root.ReplaceTransform<Engine::RectTransform>();
-        rect.sizeDelta = {260.0f, 90.0f};
+        rect.sizeDelta = {340.0f, 90.0f};  // room for "+" and the largest value a merge makes
         auto& hint = root.AddComponent<Game::NumericHintView>();
         Engine::GameObject& label = root.CreateChild("Value");
         label.ReplaceTransform<Engine::RectTransform>().SetFill();
