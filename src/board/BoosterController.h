@@ -55,6 +55,8 @@ private:
     void UseAtOnce(Game::BoosterType type);
     void BeginChoice(BoosterButton& button);
     Engine::Task<void> OnSelectUnit(Engine::WeakRef<const GameUnitView> view);
+    void KeepChoosing(Game::BoosterType type);
+    void ListenToOverlay(SelectUnitView& overlay);
 
     std::vector<Engine::WeakRef<BoosterButton>> _boosterButtons;
     std::vector<BoosterData> _boostersData;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "src/board/GameSwipeController.h"
 #include "src/board/GameUnitView.h"
 #include "src/board/GameUnitViewController.h"
+#include "src/board/SelectUnitView.h"
 #include "src/board/TotalScoreHolder.h"
 #include "src/frame/WindowScenario.h"
 #include "src/meta/ShopWindow.h"
@@ -188,6 +190,61 @@ TEST_F(BoostersTest, AChosenUnitIsIncreasedOrDestroyedAndCancellingSpendsNothing
         std::vector<std::string> units = road.Units();
         std::sort(units.begin(), units.end());
         EXPECT_EQ(units, c.after);
+    }
+}
+
+struct TakenUnitCase {
+    BoosterType type;
+    int stock;
+    std::optional<int> afterAtMerge;  // the unit on the merge's cell once the second choice has acted
+};
+
+// A unit chosen while the running turn merges it away: the booster cannot act on it, so the choice stays open with
+// nothing spent, and a unit of the board as it now stands can be chosen instead.
+TEST_F(BoostersTest, AUnitThatTheRunningTurnMergedAwayLeavesTheChoiceOpenAndUnpaid) {
+    auto& map = road.Scene<GameUnitMap>();
+    auto& views = road.Scene<GameUnitViewController>();
+    auto& swipe = road.Scene<GameSwipeController>();
+    const TakenUnitCase cases[] = {{BoosterType::Increase, 2, 8}, {BoosterType::DestroyChoose, 3, std::nullopt}};
+    for (const TakenUnitCase& c : cases) {
+        SCOPED_TRACE(BoosterTypeName(c.type));
+        for (const auto& [cell, unit] : map.Units().ToList()) map.Remove(cell, true);
+        map.Spawn(2, Cell{0, 0}, false);
+        map.Spawn(2, Cell{4, 0}, false);
+        map.Spawn(16, Cell{4, 2}, false);
+        road.host.StepFrames(2);
+        std::vector<BoosterType> used;
+        const auto onUse = Controller().OnUseBooster.Subscribe([&used](BoosterType t) { used.push_back(t); });
+        GameUnitData merged;
+
+        // The chosen unit is the one a turn, starting as it is tapped, merges into (the turn is started here straight
+        // on the board, past the swipe gate that the choice closed).
+        Press(c.type);
+        ASSERT_EQ(Controller().CurrentBoosterType(), c.type);
+        auto& overlay = road.Scene<SelectUnitView>();
+        const auto turnAtTheTap = overlay.OnSelect.Subscribe(
+            [this](GameUnitView&) { road.Scene<GameController>().OnSwipe(GameSwipeDirection::Right); });
+        road.finger->Click(views.GetGameUnitView(Cell{4, 0}).gameObject());
+        ASSERT_FALSE(views.IsReady()) << "no turn started at the tap";
+        ASSERT_TRUE(road.host.StepUntil([&views] { return views.IsReady(); }, 120));
+        road.host.StepFrames(3);
+        ASSERT_TRUE(map.GetUnitByCell(Cell{4, 0}, merged)) << "the turn merged nothing";
+        EXPECT_EQ(merged.Score, 4);
+
+        EXPECT_EQ(Controller().CurrentBoosterType(), c.type) << "the choice was ended";
+        EXPECT_FALSE(swipe.EnableSwipe);
+        EXPECT_TRUE(Button(c.type).CancelShown());
+        EXPECT_EQ(Stock().GetAmountBoosters(c.type), c.stock);
+        EXPECT_TRUE(used.empty());
+
+        road.finger->Click(views.GetGameUnitView(Cell{4, 0}).gameObject());
+        road.host.StepUntil([this] { return Controller().CurrentBoosterType() == BoosterType::None; }, 30);
+        road.host.StepFrames(3);
+        EXPECT_EQ(Stock().GetAmountBoosters(c.type), c.stock - 1);
+        EXPECT_EQ(used, std::vector<BoosterType>{c.type});
+        EXPECT_TRUE(swipe.EnableSwipe);
+        const bool standing = map.GetUnitByCell(Cell{4, 0}, merged);
+        EXPECT_EQ(standing ? std::optional<int>(merged.Score) : std::nullopt, c.afterAtMerge);
     }
 }
 
