@@ -32,7 +32,10 @@ BoosterController::BoosterController(std::vector<BoosterData> boostersData,
       _boosterDataHolder(boosterDataHolder),
       _gameSwipeController(gameSwipeController),
       _gameSettingHolder(gameSettingHolder),
-      _windowHandler(windowHandler) {}
+      _windowHandler(windowHandler) {
+    // A purchase in the shop opened over the board shows on its button as it is made, not at the next use.
+    _onChangeAmount = _boosterDataHolder.OnChangeAmount.Subscribe([this](Game::BoosterType type) { ShowStock(type); });
+}
 
 void BoosterController::SpawnBoosterButtons(Engine::Transform& parent) {
     for (const auto& button : _boosterButtons)
@@ -43,8 +46,10 @@ void BoosterController::SpawnBoosterButtons(Engine::Transform& parent) {
         if (std::find(excluded.begin(), excluded.end(), data.boosterType) != excluded.end()) continue;
         auto* button = Engine::Instantiate(*_buttonTemplate, &parent).GetComponent<BoosterButton>();
         if (!button) throw std::logic_error("The booster button template makes no BoosterButton");
-        button->Init(data.boosterType, data.boosterIcon, _boosterDataHolder.GetAmountBoosters(data.boosterType),
+        const int amount = _boosterDataHolder.GetAmountBoosters(data.boosterType);
+        button->Init(data.boosterType, data.boosterIcon, amount,
                      [this](BoosterButton& pressed) { UseBooster(pressed); });
+        button->ShowPlusIcon(amount <= 0);
         _boosterButtons.emplace_back(button);
     }
 }
@@ -160,11 +165,20 @@ void BoosterController::CancelUseBooster() {
 }
 
 void BoosterController::UpdateButton(Game::BoosterType type) {
-    BoosterButton& button = GetButtonByType(type);
-    button.ShowCancelIcon(false);
-    const int amount = _boosterDataHolder.GetAmountBoosters(type);
-    button.UpdateAmount(amount);
-    if (amount <= 0) button.ShowPlusIcon(true);
+    GetButtonByType(type).ShowCancelIcon(false);
+    ShowStock(type);
+}
+
+// The plus mark stands exactly while the stock is empty: a purchase takes it away again.
+void BoosterController::ShowStock(Game::BoosterType type) {
+    for (const auto& button : _boosterButtons) {
+        BoosterButton* live = button.Get();
+        if (!live || live->BoosterType() != type) continue;
+        const int amount = _boosterDataHolder.GetAmountBoosters(type);
+        live->UpdateAmount(amount);
+        live->ShowPlusIcon(amount <= 0);
+        return;
+    }
 }
 
 BoosterButton& BoosterController::GetButtonByType(Game::BoosterType type) {

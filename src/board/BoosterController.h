@@ -57,6 +57,7 @@ private:
     Engine::Task<void> OnSelectUnit(Engine::WeakRef<const GameUnitView> view);
     void KeepChoosing(Game::BoosterType type);
     void ListenToOverlay(SelectUnitView& overlay);
+    void ShowStock(Game::BoosterType type);
 
     std::vector<Engine::WeakRef<BoosterButton>> _boosterButtons;
     std::vector<BoosterData> _boostersData;
@@ -69,6 +70,7 @@ private:
     GameSettingHolder& _gameSettingHolder;
     ::IWindowHandler& _windowHandler;
     Engine::ScopedSubscription _onSelect;
+    Engine::ScopedSubscription _onChangeAmount;
     // Tells a unit choice that resumes after the scene has gone that there is nothing left to finish.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "GameRoad.h"
+#include "engine/render/RectTransform.h"
 #include "engine/render/Text.h"
 #include "src/board/BoosterButton.h"
 #include "src/board/BoosterController.h"
@@ -21,6 +23,7 @@
 #include "src/board/SelectUnitView.h"
 #include "src/board/TotalScoreHolder.h"
 #include "src/frame/WindowScenario.h"
+#include "src/meta/ShopItemView.h"
 #include "src/meta/ShopWindow.h"
 #include "support/Screenshot.h"
 
@@ -110,6 +113,50 @@ TEST_F(BoostersTest, TheAtOnceBoostersSpendTheirLastOneAndThenAskForTheShop) {
                                                    TestSupport::Screenshot::OutputPath("shop-over-board.png"));
         shop->Hide();
     }
+}
+
+// The count as the stock changes: three bought in the shop opened over the board by an empty booster show on its
+// button at once, the plus mark goes with the empty stock, and while it stands it leaves the count readable.
+TEST_F(BoostersTest, APurchaseInTheShopOverTheBoardShowsOnTheButtonAsItIsMade) {
+    const auto placed = [this](const char* part) {
+        auto* rect = dynamic_cast<Engine::RectTransform*>(Button(BoosterType::Undo).transform().Find(part));
+        if (!rect) throw std::logic_error(std::string("no laid-out ") + part);
+        const Engine::Rect local = rect->rect();
+        const Engine::Vector3 at = rect->localPosition();
+        return Engine::Rect{at.x + local.x, at.y + local.y, local.width, local.height};
+    };
+    SetStock(BoosterType::Undo, 1);
+    Press(BoosterType::Undo);
+    ASSERT_TRUE(Button(BoosterType::Undo).PlusShown());
+    // Drawn once, so the marks that have just come up are laid out.
+    TestSupport::Screenshot::CaptureToFile(road.host.Backend().ScreenSize(),
+                                           TestSupport::Screenshot::OutputPath("booster-empty.png"));
+    const Engine::Rect plus = placed("Button/Plus");
+    const Engine::Rect count = placed("Button/Amount");
+    EXPECT_TRUE(plus.max().x <= count.min().x || count.max().x <= plus.min().x || plus.max().y <= count.min().y ||
+                count.max().y <= plus.min().y)
+        << "the plus mark covers the count";
+
+    Press(BoosterType::Undo);
+    auto& windows = road.Scene<Core::WindowSystem::WindowScenario>();
+    auto* shop = windows.GetWindow<Core::Windows::ShopWindow>(Core::WindowSystem::WindowType::ShopWindow);
+    ASSERT_TRUE(shop && shop->IsOpen());
+    road.finger->Click(road.Element("Panel/Tabs/BoostersTab"));
+    for (int bought = 1; bought <= 3; ++bought) {
+        road.host.Step();
+        road.finger->Click(
+            shop->Content(Core::Shop::ShopTab::Boosters).itemsView.at(0)->transform().Find("BuyButton")->gameObject());
+        road.finger->Click(road.Element("Panel/OkButton"));
+        EXPECT_EQ(AmountText(BoosterType::Undo), std::to_string(bought)) << "while the shop is still open";
+        EXPECT_FALSE(Button(BoosterType::Undo).PlusShown());
+    }
+    road.finger->Click(road.Element("Panel/CloseButton"));
+    road.host.StepFrames(2);
+    TestSupport::Screenshot::CaptureToFile(road.host.Backend().ScreenSize(),
+                                           TestSupport::Screenshot::OutputPath("booster-bought.png"));
+    Press(BoosterType::Undo);
+    EXPECT_EQ(Stock().GetAmountBoosters(BoosterType::Undo), 2);
+    EXPECT_EQ(AmountText(BoosterType::Undo), "2");
 }
 
 // The running score stays as the board operations leave it: only a swipe moves its baseline.
