@@ -1,6 +1,7 @@
 #include "src/ads/AdsFacade.h"
 
 #include <algorithm>
+#include <memory>
 #include <mutex>
 
 #include "engine/core/Log.h"
@@ -182,15 +183,20 @@ Engine::Task<> AdsFacade::ShowInterstitial(std::string placement, InterstitialCa
     });
 }
 
-Engine::Task<> AdsFacade::ShowRewarded(std::string placement, RewardedCallback showCallback) {
-    return Request([placement = std::move(placement), showCallback = std::move(showCallback)](AdsFacade& facade) {
-        facade._rewarded->Show(
-            placement, [self = Engine::WeakRef<AdsFacade>(&facade), showCallback](Rewarded::CallbackStatus status) {
-                Formats::Answer(showCallback, status);
-                if (status != Rewarded::CallbackStatus::DoubleShow && self)
-                    self->_rewarded->Load(self->_currentAdConfig.rewardedId).Forget();
-            });
-    });
+Engine::Task<bool> AdsFacade::ShowRewarded(std::string placement, RewardedCallback showCallback) {
+    const auto reached = std::make_shared<bool>(false);
+    Engine::Task<> request =
+        Request([reached, placement = std::move(placement), showCallback = std::move(showCallback)](AdsFacade& facade) {
+            *reached = true;
+            facade._rewarded->Show(
+                placement, [self = Engine::WeakRef<AdsFacade>(&facade), showCallback](Rewarded::CallbackStatus status) {
+                    Formats::Answer(showCallback, status);
+                    if (status != Rewarded::CallbackStatus::DoubleShow && self)
+                        self->_rewarded->Load(self->_currentAdConfig.rewardedId).Forget();
+                });
+        });
+    co_await request;
+    co_return *reached;
 }
 
 Engine::Task<> AdsFacade::ShowRewardedInterstitial(std::string placement, RewardedInterstitialCallback showCallback) {

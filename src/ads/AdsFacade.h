@@ -35,7 +35,7 @@ public:
                               BannerCallback callBack) override;
     Engine::Task<> ShowBanner(std::string adPlacement, int x, int y, BannerCallback callBack) override;
     Engine::Task<> ShowInterstitial(std::string placement, InterstitialCallback showCallback) override;
-    Engine::Task<> ShowRewarded(std::string placement, RewardedCallback showCallback) override;
+    Engine::Task<bool> ShowRewarded(std::string placement, RewardedCallback showCallback) override;
     Engine::Task<> ShowRewardedInterstitial(std::string placement, RewardedInterstitialCallback showCallback) override;
     bool CanShowPlacement(const std::string& placement) const override;
     void DestroyBanner() override;

@@ -48,6 +48,7 @@
 #include "src/modes/GameBottomPanel.h"
 #include "src/modes/GameBottomPanelLift.h"
 #include "src/modes/GameUpPanel.h"
+#include "src/modes/MissionTutorialController.h"
 
 namespace Core {
 namespace {
@@ -162,10 +163,13 @@ AdsSystem::BannerHolderView& CreateBannerHolder(Engine::Scene& scene) {
     return view;
 }
 
-// A stroke on a full-screen ad is the ad's: the board takes none until it goes, then takes them as it did before.
+// A stroke on a full-screen ad is the ad's: the board takes none until it goes, then takes them as it did before; and
+// a touch on it, the closing tap too, ends no tutorial step.
 void KeepStrokesOffAds(Engine::Scene& scene) {
     auto& view = SceneObjects::AddAdViews(scene);
     view.gameObject().AddComponent<InjectHook>([&view](Engine::DiContainer& container) {
+        if (const auto tutorial = container.TryResolve<Game::Mission::MissionTutorialController>())
+            tutorial->SetAdScreen(view);
         const std::weak_ptr<Game::GameSwipeController> swipe = container.TryResolve<Game::GameSwipeController>();
         view.SetCoverHandler([swipe, enabledBefore = false](bool covering) mutable {
             const auto controller = swipe.lock();

@@ -22,6 +22,7 @@
 #include "src/meta/GemDataHolder.h"
 #include "src/modes/GameMissionSetting.h"
 #include "src/modes/MissionDataHolder.h"
+#include "src/modes/RewardedRequest.h"
 
 namespace Core::Game::Mission {
 namespace {
@@ -136,16 +137,18 @@ void MissionCompleteWindow::OnDoubleReward() {
     if (_doubleRequested) return;
     _doubleRequested = true;
     const Engine::WeakRef<MissionCompleteWindow> self(this);
-    _adsFacade
-        ->ShowRewarded(DoubleRewardPlacement,
-                       [self, gems = _gemDataHolder, amount = _giveGems](RewardStatus status) {
-                           if (self) {
-                               self->OnShowedDoubleReward(status);
-                           } else if (status == RewardStatus::Success) {
-                               gems->AddGems(amount);  // watched to the end after the scene went: still earned
-                           }
-                       })
-        .Forget();
+    Engine::Task<bool> request = _adsFacade->ShowRewarded(
+        DoubleRewardPlacement, [self, gems = _gemDataHolder, amount = _giveGems](RewardStatus status) {
+            if (self) {
+                self->OnShowedDoubleReward(status);
+            } else if (status == RewardStatus::Success) {
+                gems->AddGems(amount);  // watched to the end after the scene went: still earned
+            }
+        });
+    // Offline the request ends unanswered: the button stays for another try.
+    WhenUnanswered(std::move(request), [self] {
+        if (self) self->_doubleRequested = false;
+    }).Forget();
 }
 
 void MissionCompleteWindow::OnShowedDoubleReward(RewardStatus status) {

@@ -84,10 +84,12 @@ TEST_F(AdsFacadeTest, ARequestOfflineEndsWithoutAnAnswer) {
     StartUp();
     _online = false;
     Answers<Rewarded::CallbackStatus> answers;
-    _facade->ShowRewarded("FailMission", answers.Callback()).Forget();
+    Engine::Task<bool> rewarded = _facade->ShowRewarded("FailMission", answers.Callback());
     _facade->ShowBanner("StartMission", BannerAnchor::Bottom, nullptr).Forget();
     _host.Frames(100);
     EXPECT_TRUE(answers.Statuses().empty());
+    ASSERT_TRUE(rewarded.IsCompleted());
+    EXPECT_FALSE(rewarded.Result()) << "the handle says no answer will come";
     EXPECT_FALSE(OnScreen());
     EXPECT_FALSE(Get<Banner>()->View());
     EXPECT_EQ(_probes, 2);
@@ -126,7 +128,9 @@ TEST_F(AdsFacadeTest, ARewardedRequestIsReloadedAfterARewardOrAnInterruption) {
     for (const bool watched : {true, false}) {
         ASSERT_TRUE(_host.FramesUntil([&] { return Get<Rewarded>()->Ad() && Get<Rewarded>()->Ad()->IsLoaded(); }));
         Answers<Rewarded::CallbackStatus> answers;
-        _facade->ShowRewarded("CompleteMissionPopup", answers.Callback()).Forget();
+        Engine::Task<bool> request = _facade->ShowRewarded("CompleteMissionPopup", answers.Callback());
+        ASSERT_TRUE(request.IsCompleted());
+        EXPECT_TRUE(request.Result()) << "the answer is on its way";
         ASSERT_TRUE(_host.FramesUntil([&] { return OnScreen(); }));
         _host.CloseAd(watched);
         EXPECT_EQ(answers.Statuses(),
