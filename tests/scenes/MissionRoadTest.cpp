@@ -217,6 +217,17 @@ INSTANTIATE_TEST_SUITE_P(
                }}),
     [](const ::testing::TestParamInfo<WayOut>& info) { return std::string(info.param.name); });
 
+// Past the entrance of the first test mission and its one winning stroke.
+void WinTheFirstMission(MissionRoad& mission) {
+    GameRoad& road = mission.road;
+    mission.PlayMission(1);
+    ASSERT_TRUE(road.host.StepUntil(
+        [&] { return mission.Windows().GetWindowBase(WindowType::MissionEntranceTaskWindow) != nullptr; }, 10));
+    road.finger->Click(road.Element("Panel/OkButton"));
+    road.host.StepFrames(5);
+    ASSERT_EQ(road.Play(GameSwipeDirection::Right), GameRoad::TurnEnd::Step);
+}
+
 // The program closed in the moments between the win and its window: the next start finds the gems with the stars.
 TEST(MissionWinThenQuit, TheGemsOfAWinAreSavedWhenTheProgramEndsBeforeItsWindow) {
     const std::filesystem::path saves =
@@ -228,12 +239,7 @@ TEST(MissionWinThenQuit, TheGemsOfAWinAreSavedWhenTheProgramEndsBeforeItsWindow)
         GameRoad& road = mission.road;
         road.StartToMenu();
         start = mission.Wallet().AmountGems();
-        mission.PlayMission(1);
-        ASSERT_TRUE(road.host.StepUntil(
-            [&] { return mission.Windows().GetWindowBase(WindowType::MissionEntranceTaskWindow) != nullptr; }, 10));
-        road.finger->Click(road.Element("Panel/OkButton"));
-        road.host.StepFrames(5);
-        ASSERT_EQ(road.Play(GameSwipeDirection::Right), GameRoad::TurnEnd::Step);
+        ASSERT_NO_FATAL_FAILURE(WinTheFirstMission(mission));
         ASSERT_EQ(mission.Windows().GetWindowBase(WindowType::MissionCompleteWindow), nullptr);
         Engine::FrameLoop::Shutdown();  // the program's own way out of main
         std::filesystem::create_directories(saves);
@@ -262,12 +268,7 @@ TEST(MissionWinThenKill, TheFilesRightAfterTheWinningSwipeHoldTheStarsWithTheirG
         GameRoad& road = mission.road;
         road.StartToMenu();
         start = mission.Wallet().AmountGems();
-        mission.PlayMission(1);
-        ASSERT_TRUE(road.host.StepUntil(
-            [&] { return mission.Windows().GetWindowBase(WindowType::MissionEntranceTaskWindow) != nullptr; }, 10));
-        road.finger->Click(road.Element("Panel/OkButton"));
-        road.host.StepFrames(5);
-        ASSERT_EQ(road.Play(GameSwipeDirection::Right), GameRoad::TurnEnd::Step);
+        ASSERT_NO_FATAL_FAILURE(WinTheFirstMission(mission));
         int stepped = 0;
         for (const int frames : framesAfterTheSwipe) {
             road.host.StepFrames(frames - stepped);
