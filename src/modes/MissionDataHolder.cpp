@@ -33,7 +33,7 @@ int MissionDataHolder::RecordWin(const GameMissionSetting& setting, int stars, G
     const int previous = GetMissionDataByGuid(setting.Guid).stars;
     SaveFinishMission(setting, stars);
     if (const std::optional<int> gems = setting.GemsEarned(previous, stars)) wallet.AddGems(*gems);
-    Registry().SaveTogether({*this, wallet});
+    Registry().SaveTogether({*this, wallet}, Data::IHoldersRegistry::Unstored::KeepOwed);
     return previous;
 }
 
