@@ -23,6 +23,7 @@
 #include "src/frame/LayoutElement.h"
 #include "src/frame/LocalizedText.h"
 #include "src/meta/GemDataHolder.h"
+#include "src/meta/PopupTextWindowDto.h"
 #include "src/meta/ShopWindow.h"
 
 namespace Core::Shop {
@@ -163,15 +164,22 @@ void ShopItemView::OpenGemsTab() {
         shop->OpenTab(ShopTab::Gems);
 }
 
-void ShopItemView::BuyOnce(Gem::GemDataHolder& gems, int price, const std::function<void()>& deliver) {
+void ShopItemView::BuyOnce(Gem::GemDataHolder& gems, int price, const std::function<bool()>& deliver) {
     SetInteractable(false);
     Click();
     if (price >= 1 && gems.CanTakeGems(price)) {
-        deliver();
-        ShowCompletePurchaseWindow();
+        if (deliver()) ShowCompletePurchaseWindow();
     } else if (!gems.CanTakeGems(price)) {
         OpenGemsTab();
     }
+}
+
+bool ShopItemView::Store(Gem::GemDataHolder& gems, Data::IDataHolder& goods) {
+    if (gems.Registry().SaveTogether({goods, gems})) return true;
+    gems.UpdateGemBalance.Raise(gems.AmountGems());
+    _windowHandler->ShowWindow(WindowSystem::WindowType::PopupTextWindow,
+                               {Windows::Dto::PopupTextWindowDto{"PURCHASE_NOT_SAVED", {}}});
+    return false;
 }
 
 void ShopBoosterItemView::Constructor(Game::Boosters::BoosterDataHolder& boosters, Gem::GemDataHolder& gems) {
@@ -202,8 +210,7 @@ void ShopBoosterItemView::OnClick() {
     }
     _boosters->AddBuster(_config.boosterType, 1);
     _gems->TakeGems(_config.gemPrice);
-    _gems->Registry().SaveTogether({*_boosters, *_gems});
-    ShowCompletePurchaseWindow();
+    if (Store(*_gems, *_boosters)) ShowCompletePurchaseWindow();
 }
 
 void ShopCollectionItemView::Constructor(CollectionSystem::CollectionDataHolder& collections,
@@ -232,8 +239,9 @@ void ShopCollectionItemView::OnClick() {
     BuyOnce(*_gems, _config.gemPrice, [this] {
         _collections->AddCollection(_config.collectionType, 2);
         _gems->TakeGems(_config.gemPrice);
-        _gems->Registry().SaveTogether({*_collections, *_gems});
+        if (!Store(*_gems, *_collections)) return false;
         SetAsBought();
+        return true;
     });
 }
 
@@ -261,7 +269,7 @@ void ShopNoAdItemView::OnClick() {
     BuyOnce(*_gems, _config.gemPrice, [this] {
         _ads->DeactivateAdOneDay();
         _gems->TakeGems(_config.gemPrice);
-        _gems->Registry().SaveTogether({*_ads, *_gems});
+        return Store(*_gems, *_ads);
     });
 }
 

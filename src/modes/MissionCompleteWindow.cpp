@@ -95,11 +95,7 @@ void MissionCompleteWindow::Show(const WindowSystem::OpenData& openData) {
     if (openData.empty() || openData[0].type() != typeid(std::pair<int, int>))
         throw std::invalid_argument("The mission complete window needs the pair (previous stars, new stars)");
     const auto [previous, stars] = std::any_cast<std::pair<int, int>>(openData[0]);
-    // A window shown again in the same scene pays nothing more: the win it stands for has been paid.
-    if (!_rewardGiven) {
-        _rewardGiven = true;
-        GiveReward(previous, stars);
-    }
+    GiveReward(previous, stars);
     _adsFacade->DestroyBanner();
 }
 
@@ -124,8 +120,8 @@ void MissionCompleteWindow::GiveReward(int prevStars, int newStars) {
     _rewardText->SetActive(true);
     // The double is offered only while it can be had: online, and with the ads started.
     _doubleRewardButton->gameObject().SetActive(_internetCheckerController->HasInternet() && _adsFacade->IsInit());
+    // Paid with the stars at the winning swipe: the window only shows them.
     _giveGems = *gems;
-    _gemDataHolder->AddGems(_giveGems);
     ShowReward(_giveGems);
 }
 

@@ -38,10 +38,9 @@ protected:
     }
     virtual bool online() const { return true; }
 
-    // The controller records the win, then opens the window with (previous best, new stars).
+    // The controller records the win with its gems, then opens the window with (previous best, new stars).
     void Win(int stars) {
-        const int previous = mission.Progress().GetMissionDataByGuid(mission.Mission(1)->Guid).stars;
-        mission.Progress().SaveFinishMission(*mission.Mission(1), stars);
+        const int previous = mission.Progress().RecordWin(*mission.Mission(1), stars, mission.Wallet());
         mission.Windows().ShowWindow(WindowType::MissionCompleteWindow,
                                      {std::any(std::pair<int, int>(previous, stars))});
     }
