@@ -159,7 +159,6 @@ void LayoutAsset::Check(const Json& node) const {
         fields.Get<std::string>(text, "text", "");
         fields.Get<float>(text, "fontSize", 0.0f);
         fields.Get<bool>(text, "bold", false);
-        fields.Get<bool>(text, "wrap", true);
         fields.Anchor(fields.Get<std::string>(text, "alignment", "MiddleCenter"));
     }
     if (node.contains("toggle")) {
@@ -227,7 +226,6 @@ void LayoutAsset::Build(const Json& node, Engine::GameObject& object) const {
         text.color = fields.Colour(spec, Engine::Color::Black());
         text.fontSize = fields.Get<float>(spec, "fontSize", text.fontSize);
         text.bold = fields.Get<bool>(spec, "bold", false);
-        text.wrap = fields.Get<bool>(spec, "wrap", true);  // a number shrinks on its line rather than break
         text.alignment = fields.Anchor(fields.Get<std::string>(spec, "alignment", "MiddleCenter"));
         text.raycastTarget = false;
         text.text = fields.Get<std::string>(spec, "text", "");
