@@ -16,6 +16,27 @@ bool IsTag(const std::string& inner) {
     }
     return false;
 }
+std::size_t Characters(const std::string& utf8) {
+    std::size_t count = 0;
+    for (const char byte : utf8)
+        if ((static_cast<unsigned char>(byte) & 0xC0U) != 0x80U) ++count;
+    return count;
+}
+
+// The word from `pos` to the next space, with the words that follow it while it is one or two characters long: a
+// sign stays with its number ("- 2048") and a short preposition with its noun ("в миссии"). Returns where the next
+// word starts.
+std::size_t NextWord(const std::string& paragraph, std::size_t pos, std::string& word) {
+    word.clear();
+    while (pos < paragraph.size()) {
+        const std::size_t space = std::min(paragraph.find(' ', pos), paragraph.size());
+        const std::string part = paragraph.substr(pos, space - pos);
+        word += word.empty() ? part : " " + part;
+        pos = space + 1;
+        if (Characters(part) > 2) break;
+    }
+    return pos;
+}
 }  // namespace
 
 std::string Text::StripTags(const std::string& text) {
@@ -48,8 +69,8 @@ std::vector<std::string> Text::BreakLines(const std::string& text, int pixelSize
             std::string line;
             std::size_t pos = 0;
             while (pos < paragraph.size()) {
-                const std::size_t space = std::min(paragraph.find(' ', pos), paragraph.size());
-                const std::string word = paragraph.substr(pos, space - pos);
+                std::string word;
+                pos = NextWord(paragraph, pos, word);
                 const std::string candidate = line.empty() ? word : line + " " + word;
                 if (!line.empty() && fonts->Measure(candidate, pixelSize, bold).x > maxWidth) {
                     lines.push_back(line);
@@ -57,7 +78,6 @@ std::vector<std::string> Text::BreakLines(const std::string& text, int pixelSize
                 } else {
                     line = candidate;
                 }
-                pos = space + 1;
             }
             lines.push_back(line);
         }

@@ -75,7 +75,6 @@ void AddText(const LayoutElement::Text& spec, Engine::GameObject& object) {
     text.color = spec.color;
     SetIf(text.fontSize, spec.fontSize);
     text.bold = spec.bold;
-    text.wrap = spec.wrap;  // a number shrinks on its line rather than break
     text.alignment = spec.alignment;
     text.raycastTarget = false;
     text.text = spec.text;

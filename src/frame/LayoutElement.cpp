@@ -84,7 +84,6 @@ LayoutElement::Text ReadText(const Json& node) {
     text.color = Colour(node).value_or(Engine::Color::Black());
     text.fontSize = OptionalNumber(node, "fontSize");
     text.bold = AuthoredJson::Flag(node, "bold", false);
-    text.wrap = AuthoredJson::Flag(node, "wrap", true);
     text.alignment = Anchor(AuthoredJson::Text(node, "alignment", "MiddleCenter"));
     text.text = AuthoredJson::Text(node, "text", {});
     if (node.contains("key")) text.key = AuthoredJson::Text(node, "key", {});

@@ -31,7 +31,6 @@ struct LayoutElement {
         Engine::Color color = Engine::Color::Black();
         std::optional<float> fontSize;
         bool bold = false;
-        bool wrap = true;
         Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter;
         std::string text;
         std::optional<std::string> key;

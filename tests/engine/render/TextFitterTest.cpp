@@ -41,6 +41,7 @@ TEST_F(TextFitterTest, ALabelShrinksToTheLargestSizeAtWhichItFitsItsBoxButNotBel
         {"fits as authored", "- 64", false, {100, 70}, 40, 24, 40, 1, true},
         // 6 bytes × size / 2 <= 100 holds up to 33.
         {"a number too wide shrinks on one line", "- 2048", false, {100, 70}, 40, 24, 33, 1, true},
+        {"a sign is never broken from its number", "- 2048", true, {100, 70}, 40, 24, 33, 1, true},
         // Two lines at every size from 29 to 40; they stand 70 px tall at 35.
         {"a paragraph too tall shrinks until its lines fit", "aaaa bbbb cccc", true, {200, 70}, 40, 20, 35, 2, true},
         {"no height limit", "aaaa bbbb cccc", true, {200, 0}, 40, 20, 40, 2, true},
