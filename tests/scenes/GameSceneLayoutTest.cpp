@@ -207,12 +207,17 @@ protected:
 
 const Case Cases[] = {{false, {540, 960}}, {false, {1080, 1920}}, {false, {1440, 2560}}, {false, {960, 540}},
                       {true, {540, 960}},  {true, {1080, 1920}},  {true, {1440, 2560}},  {true, {960, 540}}};
+// Screens of other shapes: a phone taller than 16:9 and a tablet turned on its side.
+const Case OtherShapes[] = {{true, {1080, 2400}}, {false, {1080, 2400}}, {true, {2048, 1536}}, {false, {2048, 1536}}};
 
 TEST_F(GameSceneLayout, NoButtonOfEitherSceneStandsUnderTheBannerAndTheBoardIsFramedBetweenTheBars) {
-    for (const Case& c : Cases) {
+    std::vector<Case> all(std::begin(Cases), std::end(Cases));
+    all.insert(all.end(), std::begin(OtherShapes), std::end(OtherShapes));
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Case& c = all[i];
         SCOPED_TRACE(Name(c));
         Open(c);
-        Capture("layout-" + Name(c));
+        if (i < std::size(Cases)) Capture("layout-" + Name(c));
         ExpectNoButtonUnderBanner();
         ExpectFramed(c);
         ExpectBackdropCovers(c);
