@@ -23,6 +23,7 @@
 #include "src/ads/AdScreenView.h"
 #include "src/ads/BannerHolderView.h"
 #include "src/board/BaseCamera.h"
+#include "src/board/BoardBackdrop.h"
 #include "src/board/BoardTemplates.h"
 #include "src/board/BoosterButton.h"
 #include "src/board/BoosterData.h"
@@ -41,6 +42,7 @@
 #include "src/composition/MissionTutorialTemplates.h"
 #include "src/composition/SceneObjects.h"
 #include "src/composition/SharedInstaller.h"
+#include "src/frame/Art.h"
 #include "src/frame/AudioSystem.h"
 #include "src/frame/Const.h"
 #include "src/frame/LayoutAsset.h"
@@ -111,11 +113,13 @@ Game::GameMapDebug& CreateDebug(Engine::Scene& scene) {
     return debug;
 }
 
-// The board camera frames the board itself, between the bars the scene gives it.
-Game::BaseCamera& CreateCamera(Engine::Scene& scene, const Game::GameConfig& config) {
+// The board camera frames the board itself, between the bars the scene gives it, over the scene's picture.
+Game::BaseCamera& CreateCamera(Engine::Scene& scene, const Game::GameConfig& config, const std::string& backdrop) {
     Engine::GameObject& object = scene.CreateObject("Main Camera");
     object.transform().SetPosition({(config.Width - config.Height) * 0.5f, 0, -10});
     object.AddComponent<Engine::Camera>();
+    object.AddComponent<Game::BoardBackdrop>().SetEditorFields(Art::Load("sprites/ui/Scene/" + backdrop + ".png"),
+                                                               Art::Load("sprites/ui/Scene/" + backdrop + "Wide.png"));
     return object.AddComponent<Game::BaseCamera>();
 }
 
@@ -134,10 +138,11 @@ Engine::RectTransform& CreateHintCanvas(Engine::Scene& scene) {
 }
 
 // The board and its sounds; the scene's mode adds the rest.
-DI::CoreGameInstaller::Fields CreateBoard(Engine::Scene& scene, Game::BaseCamera*& camera) {
+DI::CoreGameInstaller::Fields CreateBoard(Engine::Scene& scene, const std::string& backdrop,
+                                          Game::BaseCamera*& camera) {
     Engine::SortingLayers::Define(
         {"Default", Game::BoardTemplates::GroundLayer, Game::BoardTemplates::UnitsLayer, Const::UiLayer});
-    camera = &CreateCamera(scene, scene.Container().Resolve<Game::GameSettingHolder>()->Config());
+    camera = &CreateCamera(scene, scene.Container().Resolve<Game::GameSettingHolder>()->Config(), backdrop);
     DI::CoreGameInstaller::Fields core;
     core._audioSystem = &SceneObjects::CreateAudio(scene);
     core._groundTile = Game::BoardTemplates::GroundTile();
@@ -186,7 +191,7 @@ void KeepStrokesOffAds(Engine::Scene& scene) {
 
 void GameSceneBuilder::Build(Engine::Scene& scene) {
     Game::BaseCamera* camera = nullptr;
-    DI::CoreGameInstaller::Fields core = CreateBoard(scene, camera);
+    DI::CoreGameInstaller::Fields core = CreateBoard(scene, "ClassicBackground", camera);
     SceneObjects::Layout layout = SceneObjects::CreateLayout(scene, Const::GameScene);
     AddBoosters(core, *layout.root);
     CreateUpPanel(*layout.root);
@@ -200,7 +205,7 @@ void GameSceneBuilder::Build(Engine::Scene& scene) {
 
 void GameSceneBuilder::BuildMission(Engine::Scene& scene) {
     Game::BaseCamera* camera = nullptr;
-    DI::CoreGameInstaller::Fields core = CreateBoard(scene, camera);
+    DI::CoreGameInstaller::Fields core = CreateBoard(scene, "MissionBackground", camera);
     scene.AddInstaller<DI::SharedInstaller>(
         Views::ViewPoolConfig::Load("MissionViewPoolConfig", &MissionTutorialTemplates::PooledView));
     SceneObjects::Layout layout = SceneObjects::CreateLayout(scene, Const::MissionScene);

@@ -173,6 +173,22 @@ protected:
         EXPECT_TRUE(fillsWidth || fillsHeight) << "the board uses the space it has";
     }
 
+    // The scene's picture fills the screen behind the board, whichever way the screen is turned.
+    void ExpectBackdropCovers(const Case& c) {
+        const Engine::Camera& camera = *Engine::Camera::main();
+        Engine::Transform* backdrop = camera.transform().Find("Backdrop");
+        ASSERT_NE(backdrop, nullptr);
+        const auto* picture = backdrop->gameObject().GetComponent<Engine::SpriteRenderer>();
+        ASSERT_TRUE(picture && picture->sprite);
+        EXPECT_EQ(picture->sprite->Size().x > picture->sprite->Size().y, c.window.x > c.window.y)
+            << "the picture drawn for this shape of screen";
+        const Box box = Box::Of(*picture, camera);
+        EXPECT_LE(box.left, 0.5f);
+        EXPECT_LE(box.bottom, 0.5f);
+        EXPECT_GE(box.right, c.window.x - 0.5f);
+        EXPECT_GE(box.top, c.window.y - 0.5f);
+    }
+
     void ExpectNoButtonUnderBanner() {
         const std::vector<Box> banners = Banners();
         ASSERT_FALSE(banners.empty());
@@ -191,14 +207,20 @@ protected:
 
 const Case Cases[] = {{false, {540, 960}}, {false, {1080, 1920}}, {false, {1440, 2560}}, {false, {960, 540}},
                       {true, {540, 960}},  {true, {1080, 1920}},  {true, {1440, 2560}},  {true, {960, 540}}};
+// Screens of other shapes: a phone taller than 16:9 and a tablet turned on its side.
+const Case OtherShapes[] = {{true, {1080, 2400}}, {false, {1080, 2400}}, {true, {2048, 1536}}, {false, {2048, 1536}}};
 
 TEST_F(GameSceneLayout, NoButtonOfEitherSceneStandsUnderTheBannerAndTheBoardIsFramedBetweenTheBars) {
-    for (const Case& c : Cases) {
+    std::vector<Case> all(std::begin(Cases), std::end(Cases));
+    all.insert(all.end(), std::begin(OtherShapes), std::end(OtherShapes));
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Case& c = all[i];
         SCOPED_TRACE(Name(c));
         Open(c);
-        Capture("layout-" + Name(c));
+        if (i < std::size(Cases)) Capture("layout-" + Name(c));
         ExpectNoButtonUnderBanner();
         ExpectFramed(c);
+        ExpectBackdropCovers(c);
     }
 }
 
@@ -233,6 +255,7 @@ TEST_F(GameSceneLayout, TurningTheWindowKeepsTheBannerOffTheButtonsAndTheBoardFr
         Seconds(1.5f);
         ExpectNoButtonUnderBanner();
         ExpectFramed({mission, {1920, 1080}});
+        ExpectBackdropCovers({mission, {1920, 1080}});
         road.host.Backend().SetScreenSize({1080, 1920});
         Seconds(1.5f);
         ExpectNoButtonUnderBanner();

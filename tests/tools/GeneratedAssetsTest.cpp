@@ -134,7 +134,8 @@ TEST(GeneratedAssets, SpritesLoadAtTheirSizeWithContentAndClearCorners) {
         EXPECT_GT(opaque, p.width * p.height / 50);
         // A screen's background and the ads' pictures fill their rect to the corners; every other picture stands on
         // transparency.
-        const bool fullBleed = name == "Menu.Background" || name == "Ad.FullScreen" || name == "Ad.Banner";
+        const bool fullBleed =
+            name == "Menu.Background" || name.starts_with("Scene.") || name == "Ad.FullScreen" || name == "Ad.Banner";
         const int cornerAlpha = fullBleed ? 255 : 0;
         for (const auto& [x, y] : {std::pair{0, 0}, {p.width - 1, 0}, {0, p.height - 1}, {p.width - 1, p.height - 1}}) {
             EXPECT_EQ(p.Alpha(x, y), cornerAlpha) << "corner " << x << "," << y;

@@ -14,6 +14,7 @@ void AddBoardSprites(std::vector<AssetJob>& jobs);
 void AddInterfaceSprites(std::vector<AssetJob>& jobs);
 void AddIconSprites(std::vector<AssetJob>& jobs);
 void AddMenuSprites(std::vector<AssetJob>& jobs);
+void AddGameSceneSprites(std::vector<AssetJob>& jobs);
 void AddAdSprites(std::vector<AssetJob>& jobs);
 void AddShopSprites(std::vector<AssetJob>& jobs);
 void AddMissionSprites(std::vector<AssetJob>& jobs);

@@ -1,6 +1,6 @@
 #include "tools/assetgen/Catalog.h"
 #include "tools/assetgen/IsoPainter.h"
-#include "tools/assetgen/Rng.h"
+#include "tools/assetgen/Scenery.h"
 #include "tools/assetgen/SpriteJob.h"
 
 namespace AssetGen {
@@ -10,36 +10,12 @@ namespace {
 // Morning sky over a far skyline and a green rise: light at the top for the bar, calm in the middle for the buttons.
 void MenuBackground(Canvas& c) {
     const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
-    const Rgba top = Rgba::Hex(0x3E8EDE), middle = Rgba::Hex(0x8FD0FF), low = Rgba::Hex(0xFFE1B3);
-    c.FillPolygon({{0, 0}, {w, 0}, {w, h}, {0, h}}, [&](float, float y) {
-        const float t = y / h;
-        return t < 0.55f ? top.Mix(middle, t / 0.55f) : middle.Mix(low, (t - 0.55f) / 0.45f);
-    });
+    Scenery::Sky(c, Rgba::Hex(0x3E8EDE), Rgba::Hex(0x8FD0FF), Rgba::Hex(0xFFE1B3), 0.55f);
     c.SoftEllipse(w * 0.18f, h * 0.14f, 190, 190, Rgba::Hex(0xFFF6C8, 0.55f));
-    Rng rng(7);
-    for (int i = 0; i < 7; ++i) {
-        const float x = rng.Range(0.0f, w), y = rng.Range(h * 0.08f, h * 0.5f), s = rng.Range(30.0f, 60.0f);
-        for (int puff = 0; puff < 4; ++puff)
-            c.SoftEllipse(x + (puff - 1.5f) * s * 0.8f, y + (puff % 2) * s * 0.2f, s, s * 0.55f,
-                          Rgba::Hex(0xFFFFFF, 0.5f));
-    }
+    Scenery::Clouds(c, 7, 7, h * 0.08f, h * 0.5f, 30.0f, 60.0f, Rgba::Hex(0xFFFFFF, 0.5f));
     // Two layers of far towers, paler the further away.
-    const struct {
-        float base, minH, maxH;
-        Rgba colour;
-        std::uint32_t seed;
-    } layers[] = {{h * 0.78f, 60, 190, Rgba::Hex(0xA9C7E8), 11}, {h * 0.84f, 40, 140, Rgba::Hex(0x86A9D6), 23}};
-    for (const auto& layer : layers) {
-        Rng towers(layer.seed);
-        for (float x = -10; x < w;) {
-            const float tw = towers.Range(34.0f, 70.0f), th = towers.Range(layer.minH, layer.maxH);
-            c.FillRoundRect(x, layer.base - th, tw, th + 4, 4, layer.colour);
-            for (float wy = layer.base - th + 12; wy < layer.base - 10; wy += 18)
-                for (float wx = x + 8; wx < x + tw - 10; wx += 14)
-                    if (towers.Range(0.0f, 1.0f) < 0.35f) c.FillRoundRect(wx, wy, 6, 8, 1, layer.colour.Lighter(0.35f));
-            x += tw + towers.Range(2.0f, 14.0f);
-        }
-    }
+    Scenery::Towers(c, 11, h * 0.78f, 60, 190, Rgba::Hex(0xA9C7E8));
+    Scenery::Towers(c, 23, h * 0.84f, 40, 140, Rgba::Hex(0x86A9D6));
     c.FillPolygon(
         {{0, h * 0.86f}, {w * 0.35f, h * 0.83f}, {w * 0.7f, h * 0.85f}, {w, h * 0.82f}, {w, h}, {0, h}},
         [&](float, float y) { return Rgba::Hex(0x7CCB6B).Mix(Rgba::Hex(0x4E9E52), (y - h * 0.82f) / (h * 0.18f)); });

@@ -93,6 +93,7 @@ void HintBubble(Canvas& c) {
 void AddInterfaceSprites(std::vector<AssetJob>& jobs) {
     AddIconSprites(jobs);
     AddMenuSprites(jobs);
+    AddGameSceneSprites(jobs);
     AddShopSprites(jobs);
     const std::pair<const char*, Rgba> buttons[] = {{"Green", Rgba::Hex(0x5CCB5F)},  {"Blue", Rgba::Hex(0x4AA3F0)},
                                                     {"Orange", Rgba::Hex(0xFF9838)}, {"Red", Rgba::Hex(0xF0524F)},
