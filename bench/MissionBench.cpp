@@ -1,5 +1,6 @@
 // A frame of the mission scene at rest (a steps limit only) and one while a time limit counts down, each beside an
-// empty frame of the same host.
+// empty frame of the same host, with every changed frame drawn as the window would draw it; "drawn/frame" tells
+// how many of the frames changed the picture.
 #include <benchmark/benchmark.h>
 
 #include "bench/RatioReporter.h"
@@ -57,8 +58,10 @@ public:
         _host.Step();
         _host.ActiveScene().Container().Resolve<GameLoader>()->LoadMissionGame(std::move(mission));
         for (int i = 0; i < 600; ++i) _host.Step();  // the entrance has closed and the board has settled
+        _host.Backend().SetDrawing(true);
     }
     void Step() { _host.Step(); }
+    long Drawn() { return _host.Backend().DrawnFrames(); }
 
 private:
     Engine::Testing::TestHost _host;
@@ -66,14 +69,20 @@ private:
     Engine::Presentation _presentation;
 };
 
+void Run(benchmark::State& state, Game& game) {
+    const long drawnBefore = game.Drawn();
+    for (auto _ : state) game.Step();
+    state.counters["drawn/frame"] = static_cast<double>(game.Drawn() - drawnBefore) / state.iterations();
+}
+
 void MissionFrameAtRest(benchmark::State& state) {
     Game game(Mission(LimitationType::Steps, 30));
-    for (auto _ : state) game.Step();
+    Run(state, game);
 }
 
 void MissionFrameCountingDown(benchmark::State& state) {
     Game game(Mission(LimitationType::Time, 3000));  // long enough for the whole run; its text changes each second
-    for (auto _ : state) game.Step();
+    Run(state, game);
 }
 
 // The same host with nothing in its scene.
@@ -83,6 +92,7 @@ void EmptyFrame(benchmark::State& state) {
     host.Backend().SetScreenSize(ScreenSize);
     host.RegisterScene("Empty", [](Engine::Scene&) {});
     host.Boot("Empty");
+    host.Backend().SetDrawing(true);
     for (auto _ : state) host.Step();
 }
 

@@ -1,8 +1,10 @@
 #include "engine/platform/PlayerPrefs.h"
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -92,7 +94,14 @@ std::filesystem::path PlayerPrefs::FilePath() {
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
     const auto& values = Loaded().values;
     const auto it = values.find(key);
-    return it != values.end() && it->is_number_integer() ? it->get<int>() : defaultValue;
+    // A stored number an int cannot hold (a file edited by hand) counts as absent rather than as a wrapped value.
+    if (it == values.end() || !it->is_number_integer()) return defaultValue;
+    if (it->is_number_unsigned()) {
+        const auto stored = it->get<std::uint64_t>();
+        return std::in_range<int>(stored) ? static_cast<int>(stored) : defaultValue;
+    }
+    const auto stored = it->get<std::int64_t>();
+    return std::in_range<int>(stored) ? static_cast<int>(stored) : defaultValue;
 }
 
 void PlayerPrefs::SetInt(const std::string& key, int value) {

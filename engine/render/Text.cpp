@@ -67,10 +67,27 @@ std::vector<std::string> Text::BreakLines(const std::string& text, int pixelSize
     return lines;
 }
 
+const FittedText& Text::Fitted(const UiPlacement& placement) const {
+    const int pixelSize = static_cast<int>(std::lround(fontSize * placement.pixelsPerUnit));
+    const Quad& q = placement.quad;
+    FitKey key{text,
+               pixelSize,
+               static_cast<int>(std::lround(static_cast<float>(pixelSize) * minFontScale)),
+               {std::fabs(q.axisX.x) + std::fabs(q.axisY.x), std::fabs(q.axisY.y) + std::fabs(q.axisX.y)},
+               bold,
+               wrap};
+    if (key == _fitKey) return _fitted;
+    _fitted = pixelSize > 0 ? TextFitter::Fit(StripTags(text), bold, wrap, pixelSize, key.minPixelSize, key.box)
+                            : FittedText{};
+    _fitKey = std::move(key);
+    return _fitted;
+}
+
 void Text::Draw(DrawList& frame, const UiPlacement& placement) const {
     FontCache* fonts = Graphics::Fonts();
     if (!fonts || text.empty()) return;
-    const int pixelSize = static_cast<int>(std::lround(fontSize * placement.pixelsPerUnit));
+    const FittedText& fitted = Fitted(placement);
+    const int pixelSize = fitted.pixelSize;
     if (pixelSize <= 0) return;
     const Quad& q = placement.quad;
     const float left = std::min({q.origin.x, q.origin.x + q.axisX.x});
@@ -78,7 +95,7 @@ void Text::Draw(DrawList& frame, const UiPlacement& placement) const {
     const float width = std::fabs(q.axisX.x) + std::fabs(q.axisY.x);
     const float height = std::fabs(q.axisY.y) + std::fabs(q.axisX.y);
 
-    const auto lines = BreakLines(StripTags(text), pixelSize, bold, wrap ? static_cast<int>(width) : 0);
+    const auto& lines = fitted.lines;
     const int lineHeight = fonts->LineHeight(pixelSize, bold);
     const float blockHeight = static_cast<float>(lineHeight * static_cast<int>(lines.size()));
     const int column = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/Graphic.h"
+#include "engine/render/TextFitter.h"
 
 namespace Engine {
 
@@ -20,7 +21,8 @@ enum class TextAnchor {
 };
 
 // A UI label in DejaVu Sans. Lines wrap at the rect's width; rich-text tags are taken out before drawing (their
-// colours are not drawn).
+// colours are not drawn). A label too long or too tall for its rect is drawn smaller until it fits, down to
+// minFontScale of its size (a longer translation, a larger number keep inside their box).
 class Text final : public Graphic {
 public:
     std::string text;
@@ -28,13 +30,28 @@ public:
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool bold = false;
     bool wrap = true;
+    float minFontScale = 0.6f;
 
     void Draw(DrawList& frame, const UiPlacement& placement) const override;
+    // The lines and pixel size the label is drawn with at this placement.
+    const FittedText& Fitted(const UiPlacement& placement) const;
 
     // The text without tags such as <color=yellow>, </color>, <b> or <size=40>.
     static std::string StripTags(const std::string& text);
     // Lines as drawn at a pixel size inside a width (no width limit when maxWidth <= 0).
     static std::vector<std::string> BreakLines(const std::string& text, int pixelSize, bool bold, int maxWidth);
+
+private:
+    // The last fit, kept while the text, its size and its box stay the same (most frames).
+    struct FitKey {
+        std::string text;
+        int pixelSize = 0, minPixelSize = 0;
+        Vector2 box;
+        bool bold = false, wrap = false;
+        bool operator==(const FitKey&) const = default;
+    };
+    mutable FitKey _fitKey;
+    mutable FittedText _fitted;
 };
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "src/ads/AdOverlayCanvas.h"
 
+#include <algorithm>
+
 #include "engine/platform/Screen.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/RectTransform.h"
@@ -19,11 +21,26 @@ Engine::Canvas& AdOverlayCanvas::Create(Engine::GameObject& parent, const std::s
     return canvas;
 }
 
+namespace {
+
+Engine::Vector2 ReferenceFor(Engine::Vector2Int screen) {
+    const bool landscape = screen.x > screen.y;
+    const float longSide = AdOverlayCanvas::ShortSide * 16.0f / 9.0f;
+    return landscape ? Engine::Vector2{longSide, AdOverlayCanvas::ShortSide}
+                     : Engine::Vector2{AdOverlayCanvas::ShortSide, longSide};
+}
+
+}  // namespace
+
 void AdOverlayCanvas::FollowOrientation(Engine::Canvas& canvas) {
-    const bool landscape = Engine::Screen::width() > Engine::Screen::height();
-    const float longSide = ShortSide * 16.0f / 9.0f;
-    canvas.referenceResolution =
-        landscape ? Engine::Vector2{longSide, ShortSide} : Engine::Vector2{ShortSide, longSide};
+    canvas.referenceResolution = ReferenceFor(Engine::Screen::size());
+}
+
+float AdOverlayCanvas::ScreenPixelsPerUnit(Engine::Vector2Int screen) {
+    if (screen.x <= 0 || screen.y <= 0) return 1.0f;
+    const Engine::Vector2 reference = ReferenceFor(screen);
+    // The overlay canvases expand: the whole reference area stays on screen.
+    return std::min(static_cast<float>(screen.x) / reference.x, static_cast<float>(screen.y) / reference.y);
 }
 
 Engine::RectTransform& AdOverlayCanvas::Element(Engine::GameObject& parent, const std::string& name,

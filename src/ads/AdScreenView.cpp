@@ -1,5 +1,8 @@
 #include "src/ads/AdScreenView.h"
 
+#include <algorithm>
+
+#include "engine/input/Input.h"
 #include "engine/render/Button.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
@@ -48,6 +51,12 @@ bool AdScreenView::IsShown() const {
     return canvas && canvas->gameObject().activeSelf();
 }
 
+bool AdScreenView::OwnsTouch(std::int64_t fingerId) const {
+    // The network's word comes first: an ad it has just put up is the ad's before this view has drawn it.
+    if (IsShown() || Engine::Ads::AdNetwork::Current()->OnScreen()) return true;
+    return std::find(_adTouches.begin(), _adTouches.end(), fingerId) != _adTouches.end();
+}
+
 // The whole screen is the ad's: a dark backdrop takes every touch the picture, badge and button leave.
 void AdScreenView::Awake() {
     Engine::Canvas& canvas = AdOverlayCanvas::Create(gameObject(), "FullScreenAd", AdOverlayCanvas::FullScreenOrder);
@@ -90,6 +99,7 @@ void AdScreenView::Awake() {
 
 void AdScreenView::LateUpdate() {
     const std::optional<OnScreenAd> ad = Engine::Ads::AdNetwork::Current()->OnScreen();
+    FollowTouches(ad.has_value() || IsShown());
     if (!ad) {
         if (IsShown()) Hide();
         return;
@@ -114,6 +124,19 @@ void AdScreenView::Refresh(const OnScreenAd& ad) {
     if (Engine::Canvas* canvas = _canvas.Get()) AdOverlayCanvas::FollowOrientation(*canvas);
     if (Engine::Text* countdown = _countdown.Get()) countdown->text = CountdownText(ad);
     if (Engine::Button* close = _closeButton.Get()) close->gameObject().SetActive(ad.MayClose());
+}
+
+void AdScreenView::FollowTouches(bool adUp) {
+    const std::vector<Engine::Touch>& touches = Engine::Input::touches();
+    const auto isDown = [&touches](std::int64_t id) {
+        return std::any_of(touches.begin(), touches.end(), [id](const Engine::Touch& t) { return t.fingerId == id; });
+    };
+    _adTouches.erase(std::remove_if(_adTouches.begin(), _adTouches.end(), [&isDown](auto id) { return !isDown(id); }),
+                     _adTouches.end());
+    if (!adUp) return;
+    for (const Engine::Touch& touch : touches)
+        if (std::find(_adTouches.begin(), _adTouches.end(), touch.fingerId) == _adTouches.end())
+            _adTouches.push_back(touch.fingerId);
 }
 
 void AdScreenView::HoldPause(bool hold) {

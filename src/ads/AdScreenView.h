@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/WeakRef.h"
@@ -36,6 +38,9 @@ public:
     // The countdown's words for an ad on screen: empty once there is nothing left to count.
     static std::string CountdownText(const Engine::Ads::OnScreenAd& ad);
     bool IsShown() const;
+    // Whether a touch belongs to the ad: every touch while an ad is up, and a touch that came down on an ad until it
+    // lifts, so the tap that closes an ad is the ad's to its last frame and the game under it never sees it.
+    bool OwnsTouch(std::int64_t fingerId) const;
     Engine::Button* CloseButton() const { return _closeButton.Get(); }
 
 protected:
@@ -48,6 +53,7 @@ private:
     void Hide();
     void Refresh(const Engine::Ads::OnScreenAd& ad);
     void HoldPause(bool hold);
+    void FollowTouches(bool adUp);
 
     // Kept so a view torn down with the last scene can still give its pause back.
     std::shared_ptr<TimeManager> _timeManager;
@@ -57,6 +63,7 @@ private:
     std::function<void(bool)> _onCover;
     Engine::ScopedSubscription _onClose;
     bool _pauseHeld = false;
+    std::vector<std::int64_t> _adTouches;  // fingers that came down on an ad and are still down
 };
 
 }  // namespace Core::AdsSystem

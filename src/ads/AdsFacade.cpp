@@ -1,13 +1,18 @@
 #include "src/ads/AdsFacade.h"
 
 #include <algorithm>
+#include <memory>
 #include <mutex>
 
+#include "engine/core/Log.h"
+#include "engine/platform/CurlWebRequestClient.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/WebClient.h"
+#include "engine/platform/WebRequest.h"
 #include "engine/services/ads/MobileAds.h"
 #include "engine/tasks/SwitchToMainThread.h"
 #include "engine/tasks/WaitUntil.h"
+#include "src/ads/AdOverlayCanvas.h"
 #include "src/ads/AdsConfigExtension.h"
 #include "src/ads/AdsSettings.h"
 
@@ -41,7 +46,8 @@ bool ProbeConfiguredAddress() {
 AdsFacade::AdsFacade(std::shared_ptr<Formats::Banner> banner, std::shared_ptr<Formats::AppOpen> appOpen,
                      std::shared_ptr<Formats::Interstitial> interstitial, std::shared_ptr<Formats::Rewarded> rewarded,
                      std::shared_ptr<Formats::RewardedInterstitial> rewardedInterstitial)
-    : _config1(BuildConfig()),
+    : _settings(::Ads::Data::AdsSettings::Load()),
+      _config1(BuildConfig(_settings)),
       _banner(std::move(banner)),
       _appOpen(std::move(appOpen)),
       _interstitial(std::move(interstitial)),
@@ -58,10 +64,15 @@ AdsFacade::AdsFacade(std::shared_ptr<Formats::Banner> banner, std::shared_ptr<Fo
 }
 
 // The one entry the game ships, keyed Android; its units come from settings.json.
-AdConfigs AdsFacade::BuildConfig() {
-    const auto settings = ::Ads::Data::AdsSettings::Load();
+AdConfigs AdsFacade::BuildConfig(const ::Ads::Data::AdsSettings& settings) {
     AdConfig config;
-    config.banner = {settings.bannerId, BannerAnchor::Top, 0, 0, BannerSizeType::Standard, 320, 50};
+    config.banner = {settings.bannerId,
+                     BannerAnchor::Top,
+                     0,
+                     0,
+                     BannerSizeType::Standard,
+                     320,
+                     Core::AdsSystem::AdOverlayCanvas::GameBannerHeight};
     config.appOpenId = settings.appOpenId;
     config.interstitialId = settings.interstitialId;
     config.rewardedId = settings.rewardedId;
@@ -103,9 +114,32 @@ void AdsFacade::SetConnectionProbe(std::function<bool()> probe) {
     Probe() = std::move(probe);
 }
 
+std::shared_ptr<Engine::WebRequest> AdsFacade::SendProbe() {
+    try {
+        if (!_web) _web = std::make_shared<Engine::CurlWebRequestClient>();
+        // The client counts whole seconds; a part of one is waited for in full.
+        return _web->Get(_settings.probeAddress, (_settings.probeTimeoutMs + 999) / 1000);
+    } catch (const std::exception& e) {
+        Engine::Log::Exception(e);  // a probe that cannot be sent counts as no connection
+        return nullptr;
+    }
+}
+
+Engine::Task<bool> AdsFacade::ProbeConnection(Engine::WeakRef<AdsFacade> self) {
+    if (Probe()) co_return HasInternetConnection();
+    if (!self) co_return false;
+    // The client is kept for as long as its request is in flight, whatever becomes of the facade.
+    const std::shared_ptr<Engine::WebRequest> request = self->SendProbe();
+    if (!request) co_return false;
+    const std::shared_ptr<Engine::IWebRequestClient> web = self->_web;
+    co_await Engine::WaitUntil([pending = request.get()] { return pending->isDone(); });
+    co_return request->result() == Engine::WebRequest::Result::Success;
+}
+
 Engine::Task<> AdsFacade::Request(Engine::WeakRef<AdsFacade> self, std::function<void(AdsFacade&)> forward) {
-    if (!HasInternetConnection()) co_return;
-    if (!self) co_return;
+    auto probe = ProbeConnection(self);  // a named local, see Rewarded
+    const bool online = co_await probe;
+    if (!online || !self) co_return;
     if (!self->_isInit) {
         auto started = Engine::WaitUntil([self] { return !self || self->_isInit; });  // a named local, see Rewarded
         co_await started;
@@ -149,15 +183,20 @@ Engine::Task<> AdsFacade::ShowInterstitial(std::string placement, InterstitialCa
     });
 }
 
-Engine::Task<> AdsFacade::ShowRewarded(std::string placement, RewardedCallback showCallback) {
-    return Request([placement = std::move(placement), showCallback = std::move(showCallback)](AdsFacade& facade) {
-        facade._rewarded->Show(
-            placement, [self = Engine::WeakRef<AdsFacade>(&facade), showCallback](Rewarded::CallbackStatus status) {
-                Formats::Answer(showCallback, status);
-                if (status != Rewarded::CallbackStatus::DoubleShow && self)
-                    self->_rewarded->Load(self->_currentAdConfig.rewardedId).Forget();
-            });
-    });
+Engine::Task<bool> AdsFacade::ShowRewarded(std::string placement, RewardedCallback showCallback) {
+    const auto reached = std::make_shared<bool>(false);
+    Engine::Task<> request =
+        Request([reached, placement = std::move(placement), showCallback = std::move(showCallback)](AdsFacade& facade) {
+            *reached = true;
+            facade._rewarded->Show(
+                placement, [self = Engine::WeakRef<AdsFacade>(&facade), showCallback](Rewarded::CallbackStatus status) {
+                    Formats::Answer(showCallback, status);
+                    if (status != Rewarded::CallbackStatus::DoubleShow && self)
+                        self->_rewarded->Load(self->_currentAdConfig.rewardedId).Forget();
+                });
+        });
+    co_await request;
+    co_return *reached;
 }
 
 Engine::Task<> AdsFacade::ShowRewardedInterstitial(std::string placement, RewardedInterstitialCallback showCallback) {

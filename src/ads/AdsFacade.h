@@ -9,8 +9,14 @@
 #include "engine/di/IDisposable.h"
 #include "engine/services/ads/InitializationStatus.h"
 #include "src/ads/AdConfigs.h"
+#include "src/ads/AdsSettings.h"
 #include "src/ads/AppOpen.h"
 #include "src/ads/IAdsFacade.h"
+
+namespace Engine {
+class IWebRequestClient;
+class WebRequest;
+}  // namespace Engine
 
 namespace Modules::Ads {
 
@@ -29,7 +35,7 @@ public:
                               BannerCallback callBack) override;
     Engine::Task<> ShowBanner(std::string adPlacement, int x, int y, BannerCallback callBack) override;
     Engine::Task<> ShowInterstitial(std::string placement, InterstitialCallback showCallback) override;
-    Engine::Task<> ShowRewarded(std::string placement, RewardedCallback showCallback) override;
+    Engine::Task<bool> ShowRewarded(std::string placement, RewardedCallback showCallback) override;
     Engine::Task<> ShowRewardedInterstitial(std::string placement, RewardedInterstitialCallback showCallback) override;
     bool CanShowPlacement(const std::string& placement) const override;
     void DestroyBanner() override;
@@ -38,7 +44,8 @@ public:
     // Starts the ad network; InitFinished runs when it reports its start-up.
     void Init();
 
-    // One GET of the configured probe address: true when it answered. Blocks the calling thread.
+    // One GET of the configured probe address: true when it answered. Blocks the calling thread, so the show
+    // requests do not use it: they send the same GET and wait for its answer on the frame loop.
     static bool HasInternetConnection();
     // Tests put their own probe here so they never reach the network; none restores the real one.
     static void SetConnectionProbe(std::function<bool()> probe);
@@ -49,11 +56,19 @@ public:
 
 private:
     static Engine::Task<> InitFinished(Engine::WeakRef<AdsFacade> self, Engine::Ads::InitializationStatus status);
+    // The probe of a show request: the test's probe when one is set, else the GET of the probe address, answered on
+    // the frame loop.
+    static Engine::Task<bool> ProbeConnection(Engine::WeakRef<AdsFacade> self);
+    std::shared_ptr<Engine::WebRequest> SendProbe();
     // Probe, start-up wait, then `forward` on the facade.
     static Engine::Task<> Request(Engine::WeakRef<AdsFacade> self, std::function<void(AdsFacade&)> forward);
     Engine::Task<> Request(std::function<void(AdsFacade&)> forward);
-    static ::Ads::Data::AdConfigs BuildConfig();
+    static ::Ads::Data::AdConfigs BuildConfig(const ::Ads::Data::AdsSettings& settings);
 
+    // Read once: the probe address and the ad units do not change while the game runs.
+    ::Ads::Data::AdsSettings _settings;
+    // Made on the first probe; the facade's own, apart from the connectivity checker's.
+    std::shared_ptr<Engine::IWebRequestClient> _web;
     ::Ads::Data::AdConfigs _config1;
     ::Ads::Data::AdConfig _currentAdConfig;
     std::optional<AdapterStatusMap> _adapterStatuses;

@@ -38,7 +38,9 @@ public:
                                       BannerCallback callBack) = 0;
     virtual Engine::Task<> ShowBanner(std::string adPlacement, int x, int y, BannerCallback callBack) = 0;
     virtual Engine::Task<> ShowInterstitial(std::string placement, InterstitialCallback showCallback) = 0;
-    virtual Engine::Task<> ShowRewarded(std::string placement, RewardedCallback showCallback) = 0;
+    // Its handle ends true once the request has reached the rewarded format, whose answer then comes through the
+    // callback, and false when the request ended without one (offline): what waits for the answer can be used again.
+    virtual Engine::Task<bool> ShowRewarded(std::string placement, RewardedCallback showCallback) = 0;
     virtual Engine::Task<> ShowRewardedInterstitial(std::string placement,
                                                     RewardedInterstitialCallback showCallback) = 0;
     // False only when the configuration's black list names the placement.

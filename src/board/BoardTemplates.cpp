@@ -69,10 +69,12 @@ std::shared_ptr<Engine::Template> Burst(const std::string& name, const std::stri
 
 void AddBalloons(Engine::GameObject& picture, GameUnitView& unit) {
     Engine::GameObject& group = picture.CreateChild("Balloons");
+    // From the roof the unit ties them to: each picture's string ends at its bottom, 0.375 below its centre, a
+    // little into the roof; the two beside the middle one hang lower, as a roof falls away from its top.
     const std::array<std::pair<const char*, Engine::Vector3>, 3> balloons{{
-        {"Red", {-0.42f, 1.25f, 0.0f}},
-        {"Yellow", {0.0f, 1.45f, 0.0f}},
-        {"Blue", {0.42f, 1.25f, 0.0f}},
+        {"Red", {-0.3f, 0.22f, 0.0f}},
+        {"Yellow", {0.0f, 0.34f, 0.0f}},
+        {"Blue", {0.3f, 0.22f, 0.0f}},
     }};
     for (const auto& [colour, at] : balloons) {
         Engine::GameObject& balloon = group.CreateChild(std::string("Balloon") + colour);
@@ -164,7 +166,7 @@ std::shared_ptr<Engine::Template> BoardTemplates::CleanableTile() {
 std::shared_ptr<Engine::Template> BoardTemplates::NumericHintView() {
     return std::make_shared<Engine::Template>(Const::NumericHintView, [](Engine::GameObject& root) {
         auto& rect = root.ReplaceTransform<Engine::RectTransform>();
-        rect.sizeDelta = {260.0f, 90.0f};
+        rect.sizeDelta = {340.0f, 90.0f};  // room for "+" and the largest value a merge makes
         auto& hint = root.AddComponent<Game::NumericHintView>();
         Engine::GameObject& label = root.CreateChild("Value");
         label.ReplaceTransform<Engine::RectTransform>().SetFill();

@@ -1,10 +1,14 @@
 #include "src/board/BoosterController.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
+#include "engine/tasks/CancellationToken.h"
 #include "src/board/BoosterButton.h"
 #include "src/board/BoosterDataHolder.h"
 #include "src/board/GameController.h"
@@ -28,7 +32,10 @@ BoosterController::BoosterController(std::vector<BoosterData> boostersData,
       _boosterDataHolder(boosterDataHolder),
       _gameSwipeController(gameSwipeController),
       _gameSettingHolder(gameSettingHolder),
-      _windowHandler(windowHandler) {}
+      _windowHandler(windowHandler) {
+    // A purchase in the shop opened over the board shows on its button as it is made, not at the next use.
+    _onChangeAmount = _boosterDataHolder.OnChangeAmount.Subscribe([this](Game::BoosterType type) { ShowStock(type); });
+}
 
 void BoosterController::SpawnBoosterButtons(Engine::Transform& parent) {
     for (const auto& button : _boosterButtons)
@@ -39,8 +46,10 @@ void BoosterController::SpawnBoosterButtons(Engine::Transform& parent) {
         if (std::find(excluded.begin(), excluded.end(), data.boosterType) != excluded.end()) continue;
         auto* button = Engine::Instantiate(*_buttonTemplate, &parent).GetComponent<BoosterButton>();
         if (!button) throw std::logic_error("The booster button template makes no BoosterButton");
-        button->Init(data.boosterType, data.boosterIcon, _boosterDataHolder.GetAmountBoosters(data.boosterType),
+        const int amount = _boosterDataHolder.GetAmountBoosters(data.boosterType);
+        button->Init(data.boosterType, data.boosterIcon, amount,
                      [this](BoosterButton& pressed) { UseBooster(pressed); });
+        button->ShowPlusIcon(amount <= 0);
         _boosterButtons.emplace_back(button);
     }
 }
@@ -91,7 +100,7 @@ void BoosterController::BeginChoice(BoosterButton& button) {
     SelectUnitView* overlay = _selectUnitView.Get();
     if (overlay) {
         overlay->EnableSelectingUnit();
-        _onSelect = overlay->OnSelect.Subscribe([this](GameUnitView& view) { OnSelectUnit(&view).Forget(); });
+        ListenToOverlay(*overlay);
     }
     button.ShowCancelIcon(true);
     _gameSwipeController.EnableSwipe = false;
@@ -101,24 +110,50 @@ Engine::Task<void> BoosterController::OnSelectUnit(Engine::WeakRef<const GameUni
     _onSelect.Reset();
     const Game::BoosterType type = _currentBoosterType;
     if (type == Game::BoosterType::None) co_return;
-    bool ok = false;
+    std::optional<bool> ok;  // none: the board could not act on the chosen unit at all
     const Engine::WeakRef<BoosterController> alive(this);
-    if (type == Game::BoosterType::Increase) {
-        Engine::Task<bool> operation = _gameController.IncreaseBuildValue(view);
-        ok = co_await operation;
-    } else if (type == Game::BoosterType::DestroyChoose) {
-        Engine::Task<bool> operation = _gameController.DestroyChoose(view);
-        ok = co_await operation;
+    try {
+        if (type == Game::BoosterType::Increase) {
+            Engine::Task<bool> operation = _gameController.IncreaseBuildValue(view);
+            ok = co_await operation;
+        } else if (type == Game::BoosterType::DestroyChoose) {
+            Engine::Task<bool> operation = _gameController.DestroyChoose(view);
+            ok = co_await operation;
+        } else {
+            ok = false;
+        }
+    } catch (const Engine::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        Engine::Log::Warning(std::string("The booster's chosen unit could not be used: ") + error.what());
     }
     if (!alive) co_return;
+    if (!ok) {
+        KeepChoosing(type);
+        co_return;
+    }
     // Paid for the booster that ran, even when its button closed the choice during the wait.
-    if (ok) _boosterDataHolder.ReduceBooster(type);
+    if (*ok) _boosterDataHolder.ReduceBooster(type);
     UpdateButton(type);
     OnUseBooster.Raise(type);
     if (_currentBoosterType != type) co_return;
     if (auto* overlay = _selectUnitView.Get()) overlay->DisableSelectingUnit();
     _currentBoosterType = Game::BoosterType::None;
     _gameSwipeController.EnableSwipe = true;
+}
+
+// A failed operation ends nothing: the overlay stays, swipes stay off, nothing is spent, and the units on the board
+// now (the turn that took the chosen one may have made new ones) can be chosen instead.
+void BoosterController::KeepChoosing(Game::BoosterType type) {
+    if (_currentBoosterType != type) return;
+    if (auto* overlay = _selectUnitView.Get()) {
+        overlay->ListenToUnits();
+        ListenToOverlay(*overlay);
+    }
+}
+
+void BoosterController::ListenToOverlay(SelectUnitView& overlay) {
+    _onSelect = overlay.OnSelect.Subscribe([this](GameUnitView& view) { OnSelectUnit(&view).Forget(); });
 }
 
 void BoosterController::CancelUseBooster() {
@@ -130,11 +165,20 @@ void BoosterController::CancelUseBooster() {
 }
 
 void BoosterController::UpdateButton(Game::BoosterType type) {
-    BoosterButton& button = GetButtonByType(type);
-    button.ShowCancelIcon(false);
-    const int amount = _boosterDataHolder.GetAmountBoosters(type);
-    button.UpdateAmount(amount);
-    if (amount <= 0) button.ShowPlusIcon(true);
+    GetButtonByType(type).ShowCancelIcon(false);
+    ShowStock(type);
+}
+
+// The plus mark stands exactly while the stock is empty: a purchase takes it away again.
+void BoosterController::ShowStock(Game::BoosterType type) {
+    for (const auto& button : _boosterButtons) {
+        BoosterButton* live = button.Get();
+        if (!live || live->BoosterType() != type) continue;
+        const int amount = _boosterDataHolder.GetAmountBoosters(type);
+        live->UpdateAmount(amount);
+        live->ShowPlusIcon(amount <= 0);
+        return;
+    }
 }
 
 BoosterButton& BoosterController::GetButtonByType(Game::BoosterType type) {

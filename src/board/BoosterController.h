@@ -56,6 +56,9 @@ private:
     void UseAtOnce(Game::BoosterType type);
     void BeginChoice(BoosterButton& button);
     Engine::Task<void> OnSelectUnit(Engine::WeakRef<const GameUnitView> view);
+    void KeepChoosing(Game::BoosterType type);
+    void ListenToOverlay(SelectUnitView& overlay);
+    void ShowStock(Game::BoosterType type);
 
     std::vector<Engine::WeakRef<BoosterButton>> _boosterButtons;
     std::vector<BoosterData> _boostersData;
@@ -68,6 +71,7 @@ private:
     GameSettingHolder& _gameSettingHolder;
     ::IWindowHandler& _windowHandler;
     Engine::ScopedSubscription _onSelect;
+    Engine::ScopedSubscription _onChangeAmount;
 };
 
 }  // namespace Core::Game::Boosters

@@ -25,6 +25,7 @@ void BoosterDataHolder::ReduceBooster(BoosterType type) {
                                     [type](const auto& entry) { return entry.Type == type && entry.Amount >= 1; });
     if (found == list.end()) throw std::runtime_error("booster" + BoosterTypeName(type) + " amount less zero!");
     --found->Amount;
+    OnChangeAmount.Raise(type);
 }
 
 void BoosterDataHolder::AddBuster(BoosterType type, int amount) {
@@ -34,6 +35,7 @@ void BoosterDataHolder::AddBuster(BoosterType type, int amount) {
         list.push_back({type, amount});
     else
         found->Add(amount);
+    OnChangeAmount.Raise(type);
 }
 
 BoosterListSaveData BoosterDataHolder::CreateDefault() {

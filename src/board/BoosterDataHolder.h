@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "src/board/BoosterListSaveData.h"
 #include "src/data/DataHolder.h"
 
@@ -16,6 +17,9 @@ public:
     void ReduceBooster(BoosterType type);
     // Appends an entry for a type that has none.
     void AddBuster(BoosterType type, int amount);
+
+    // The type whose count has just changed, so what shows a count can follow a use or a purchase at once.
+    Engine::Event<BoosterType> OnChangeAmount;
 
 protected:
     BoosterListSaveData CreateDefault() override;

@@ -5,11 +5,12 @@
 #include "engine/render/RectTransform.h"
 #include "engine/render/Text.h"
 #include "engine/scene/GameObject.h"
+#include "src/frame/LocalizedText.h"
 
 namespace Core::Game {
 
 void ComboTextView::SetMult(int mult) {
-    if (multText) multText->text = "Combo x" + std::to_string(mult);
+    if (auto* text = multText.Get()) LocalizedText::Show(text->gameObject(), TextKey, std::to_string(mult));
 }
 
 void ComboTextView::SetPosition(Engine::Vector2 position) {

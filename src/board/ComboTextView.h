@@ -10,11 +10,13 @@ class Text;
 
 namespace Core::Game {
 
-// "Combo x3" on the hint canvas.
+// "Combo x3" on the hint canvas, in the player's language.
 class ComboTextView final : public Views::View {
 public:
     // Set on the template.
     Engine::WeakRef<Engine::Text> multText;
+
+    static constexpr const char* TextKey = "COMBO_TEXT";
 
     void SetMult(int mult);
     // The anchored position on the canvas.

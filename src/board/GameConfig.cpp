@@ -2,13 +2,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AuthoredJson.h"
+
 namespace Core::Game {
 
 namespace {
 
+using Engine::AuthoredJson;
+
 template <typename T>
-void ReadIfPresent(const nlohmann::ordered_json& json, const char* key, T& field) {
-    if (const auto it = json.find(key); it != json.end() && !it->is_null()) it->get_to(field);
+void ReadList(const nlohmann::ordered_json& json, const char* key, std::vector<T>& list) {
+    AuthoredJson::ForEach(json, key,
+                          [&list](const nlohmann::ordered_json& element) { list.push_back(element.get<T>()); });
 }
 
 }  // namespace
@@ -31,18 +36,19 @@ void to_json(nlohmann::ordered_json& json, const GameConfig& config) {
 
 void from_json(const nlohmann::ordered_json& json, GameConfig& config) {
     config = GameConfig{};
-    config.GameType = static_cast<GameType>(json.value("GameType", 0));
-    ReadIfPresent(json, "Width", config.Width);
-    ReadIfPresent(json, "Height", config.Height);
-    ReadIfPresent(json, "StartSpawnUnitSetting", config.StartSpawnUnitSetting);
-    ReadIfPresent(json, "SpawnUnitSetting", config.SpawnUnitSetting);
-    ReadIfPresent(json, "SpawnScore", config.SpawnScore);
-    ReadIfPresent(json, "UnitMaxScore", config.UnitMaxScore);
-    ReadIfPresent(json, "MultipleCoefficient", config.MultipleCoefficient);
-    ReadIfPresent(json, "CustomSpawn", config.CustomSpawn);
-    ReadIfPresent(json, "CustomTiles", config.CustomTiles);
-    if (const auto it = json.find("excludeBoosters"); it != json.end() && it->is_array())
-        for (const auto& booster : *it) config.excludeBoosters.push_back(static_cast<BoosterType>(booster.get<int>()));
+    config.GameType = static_cast<GameType>(AuthoredJson::WholeNumber(json, "GameType", 0));
+    config.Width = AuthoredJson::WholeNumber(json, "Width", 0);
+    config.Height = AuthoredJson::WholeNumber(json, "Height", 0);
+    ReadList(json, "StartSpawnUnitSetting", config.StartSpawnUnitSetting);
+    ReadList(json, "SpawnUnitSetting", config.SpawnUnitSetting);
+    config.SpawnScore = AuthoredJson::WholeNumber(json, "SpawnScore", 0);
+    config.UnitMaxScore = AuthoredJson::WholeNumber(json, "UnitMaxScore", 0);
+    config.MultipleCoefficient = AuthoredJson::WholeNumber(json, "MultipleCoefficient", 0);
+    ReadList(json, "CustomSpawn", config.CustomSpawn);
+    ReadList(json, "CustomTiles", config.CustomTiles);
+    AuthoredJson::ForEach(json, "excludeBoosters", [&config](const nlohmann::ordered_json& booster) {
+        config.excludeBoosters.push_back(static_cast<BoosterType>(AuthoredJson::WholeNumberOf(booster, "")));
+    });
 }
 
 }  // namespace Core::Game

@@ -1,6 +1,7 @@
 #include "src/board/GameController.h"
 
 #include <cstdint>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -19,6 +20,14 @@
 #include "src/frame/IVibrationSystem.h"
 
 namespace Core::Game {
+
+namespace {
+
+// A chosen unit whose view went before the board could act (a merge of the running turn took it) is no refusal of
+// the board: the operation fails, as it does for a view on no cell.
+constexpr const char* GoneViewMessage = "The chosen unit view is gone from the board";
+
+}  // namespace
 
 using Audio::Sound;
 using Vibration::VibrationType;
@@ -210,7 +219,7 @@ Engine::Task<void> GameController::DestroyByValueTask(int value) {
 
 Engine::Task<bool> GameController::DestroyChoose(Engine::WeakRef<const GameUnitView> view) {
     co_await WaitForTurnEnd();
-    if (!view) co_return false;
+    if (!view) throw std::invalid_argument(GoneViewMessage);
     const Cell cell = _gameUnitViewController.GetGameUnitView(*view);
     GameUnitData unit;
     bool destroyed = false;
@@ -224,7 +233,7 @@ Engine::Task<bool> GameController::DestroyChoose(Engine::WeakRef<const GameUnitV
 
 Engine::Task<bool> GameController::IncreaseBuildValue(Engine::WeakRef<const GameUnitView> view) {
     co_await WaitForTurnEnd();
-    if (!view) co_return false;
+    if (!view) throw std::invalid_argument(GoneViewMessage);
     const Cell cell = _gameUnitViewController.GetGameUnitView(*view);
     GameUnitData unit;
     const bool increased =

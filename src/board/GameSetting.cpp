@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/AuthoredJson.h"
 #include "engine/core/JsonUtility.h"
 
 #include <nlohmann/json.hpp>
@@ -13,7 +14,8 @@ namespace Core::Game {
 
 void GameSetting::Read(const nlohmann::ordered_json& json) {
     GameConfig = {};
-    if (const auto it = json.find("GameConfig"); it != json.end()) it->get_to(GameConfig);
+    if (const auto it = json.find("GameConfig"); it != json.end())
+        Engine::AuthoredJson::Within("GameConfig", [&] { it->get_to(GameConfig); });
 }
 
 void GameSetting::Write(nlohmann::ordered_json& json) const {

@@ -7,23 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AuthoredJson.h"
+
 namespace Core::Game {
-namespace {
-
-int ReadWhole(const nlohmann::ordered_json& json, const char* key) {
-    const auto it = json.find(key);
-    if (it == json.end()) return 0;
-    if (it->is_number_unsigned() && it->get<std::uint64_t>() <= std::numeric_limits<int>::max())
-        return static_cast<int>(it->get<std::uint64_t>());
-    if (it->is_number_integer() && !it->is_number_unsigned()) {
-        const auto value = it->get<std::int64_t>();
-        if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
-            return static_cast<int>(value);
-    }
-    throw std::runtime_error(std::string("\"") + key + "\" of a unit is not a whole number that fits");
-}
-
-}  // namespace
 
 std::size_t GameUnitData::GetHashCode() const {
     std::size_t hash = 17;
@@ -48,13 +34,14 @@ void to_json(nlohmann::ordered_json& json, const GameUnitData& unit) {
 }
 
 void from_json(const nlohmann::ordered_json& json, GameUnitData& unit) {
-    if (!json.is_object()) throw std::runtime_error("a unit is not an object");
+    using Engine::AuthoredJson;
+    AuthoredJson::RequireObject(json, "");
     unit = GameUnitData{};
-    unit.Score = ReadWhole(json, "Score");
-    unit.X = ReadWhole(json, "X");
-    unit.Y = ReadWhole(json, "Y");
-    unit.StageClean = ReadWhole(json, "StageClean");
-    unit.attributes = static_cast<GameUnitAttribute>(ReadWhole(json, "attributes"));
+    unit.Score = AuthoredJson::WholeNumber(json, "Score", 0);
+    unit.X = AuthoredJson::WholeNumber(json, "X", 0);
+    unit.Y = AuthoredJson::WholeNumber(json, "Y", 0);
+    unit.StageClean = AuthoredJson::WholeNumber(json, "StageClean", 0);
+    unit.attributes = static_cast<GameUnitAttribute>(AuthoredJson::WholeNumber(json, "attributes", 0));
 }
 
 }  // namespace Core::Game

@@ -1,6 +1,7 @@
 #include "src/board/GameUnitView.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/Template.h"
 #include "engine/tasks/Yield.h"
 #include "src/board/BalloonView.h"
+#include "src/board/SpriteOutline.h"
 #include "src/frame/ApplicationSettingManager.h"
 #include "src/frame/AudioSystem.h"
 #include "src/frame/Const.h"
@@ -29,7 +31,12 @@ constexpr int ReleasedBalloonOrder = 999;
 constexpr float DepthStepsPerUnit = 4.0f;
 constexpr int OrdersPerDepthStep = 10;
 constexpr int FenceOrder = 1;
-constexpr int NumberOrder = 2;
+// Numbers stand in a band of their own over every building of the board (the nearest building sorts at about +40),
+// still in depth order among themselves and under the effects.
+constexpr int NumberBand = 500;
+// Where balloons are tied when the picture shows no roof to tie them to.
+constexpr float DefaultRoof = 1.0f;
+constexpr std::uint8_t SolidAlpha = 128;
 
 }  // namespace
 
@@ -59,7 +66,19 @@ void GameUnitView::Init(const GameUnitData& data, std::shared_ptr<Engine::Sprite
     if (_applicationSettingManager)
         _settingSubscription = _applicationSettingManager->UpdateAppSetting.Subscribe(
             [this](const std::string& key) { OnUpdateSetting(key); });
+    TieBalloonsToRoof();
     SortByDepth();
+}
+
+// The balloons' strings end on the building's roof, whatever its height: the top of the picture's middle.
+void GameUnitView::TieBalloonsToRoof() {
+    Engine::GameObject* group = balloonsRoot.Get();
+    if (!group || !view) return;
+    float roof = DefaultRoof;
+    if (view->sprite)
+        if (const auto middle = SpriteOutline::OpaqueBounds(*view->sprite, SolidAlpha, 0.46f, 0.54f))
+            roof = middle->y + middle->height;
+    group->transform().SetLocalPosition({0.0f, roof, 0.0f});
 }
 
 void GameUnitView::ShowNumber(int score, bool show) {
@@ -171,7 +190,7 @@ void GameUnitView::SortByDepth() {
             fenceSprite->sortingOrder = order + FenceOrder;
     if (valueText)
         if (auto* canvas = valueText->gameObject().GetComponentInParent<Engine::Canvas>())
-            canvas->sortingOrder = order + NumberOrder;
+            canvas->sortingOrder = NumberBand + order;
     for (const auto& balloon : balloons)
         if (balloon && balloon->transform().parent()) balloon->SetSortingOrder(order);
 }

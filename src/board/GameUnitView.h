@@ -95,6 +95,7 @@ private:
     void ReleaseBalloons();
     // Nearer units (lower on the screen) draw over farther ones.
     void SortByDepth();
+    void TieBalloonsToRoof();
 
     ApplicationSettingManager* _applicationSettingManager = nullptr;
     Audio::AudioSystem* _audioSystem = nullptr;

@@ -22,6 +22,10 @@ void SelectUnitView::Constructor(GameUnitViewController& gameUnitViewController)
 
 void SelectUnitView::EnableSelectingUnit() {
     Play("FadeIn");
+    ListenToUnits();
+}
+
+void SelectUnitView::ListenToUnits() {
     _views.clear();
     _onClicks.clear();
     for (GameUnitView* view : _gameUnitViewController->UnitViews()) {

@@ -26,6 +26,8 @@ public:
 
     // Listens to the units on the board now; units that come later are not listened to.
     void EnableSelectingUnit();
+    // Listens to the units on the board now instead, with the overlay left as it is.
+    void ListenToUnits();
     void DisableSelectingUnit();
 
     Engine::Event<GameUnitView&> OnSelect;

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AuthoredJson.h"
+
 namespace Core::Game {
 
 void to_json(nlohmann::ordered_json& json, const SpawnUnitSetting& setting) {
@@ -11,8 +13,9 @@ void to_json(nlohmann::ordered_json& json, const SpawnUnitSetting& setting) {
 }
 
 void from_json(const nlohmann::ordered_json& json, SpawnUnitSetting& setting) {
-    setting.value = json.value("value", 0);
-    setting.percentageSpawn = json.value("percentageSpawn", 0.0f);
+    setting = SpawnUnitSetting{};
+    setting.value = Engine::AuthoredJson::WholeNumber(json, "value", 0);
+    setting.percentageSpawn = Engine::AuthoredJson::Number(json, "percentageSpawn", 0.0f);
 }
 
 }  // namespace Core::Game

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AuthoredJson.h"
+
 namespace Core::Game {
 
 void to_json(nlohmann::ordered_json& json, const TileData& tile) {
@@ -14,10 +16,11 @@ void to_json(nlohmann::ordered_json& json, const TileData& tile) {
 
 void from_json(const nlohmann::ordered_json& json, TileData& tile) {
     tile = TileData{};
-    tile.attributes = static_cast<TileAttribute>(json.value("attributes", 0));
-    tile.x = json.value("x", 0);
-    tile.y = json.value("y", 0);
-    tile.stageClean = json.value("stageClean", 0);
+    using Engine::AuthoredJson;
+    tile.attributes = static_cast<TileAttribute>(AuthoredJson::WholeNumber(json, "attributes", 0));
+    tile.x = AuthoredJson::WholeNumber(json, "x", 0);
+    tile.y = AuthoredJson::WholeNumber(json, "y", 0);
+    tile.stageClean = AuthoredJson::WholeNumber(json, "stageClean", 0);
 }
 
 }  // namespace Core::Game

@@ -15,6 +15,7 @@
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -45,7 +46,9 @@
 #include "src/frame/LayoutAsset.h"
 #include "src/frame/ViewPoolConfig.h"
 #include "src/modes/GameBottomPanel.h"
+#include "src/modes/GameBottomPanelLift.h"
 #include "src/modes/GameUpPanel.h"
+#include "src/modes/MissionTutorialController.h"
 
 namespace Core {
 namespace {
@@ -90,10 +93,12 @@ void AddBoosters(DI::CoreGameInstaller::Fields& core, Engine::GameObject& layout
     core._boosterButton = BoosterButtonTemplate();
 }
 
-// The bar under the board that the booster buttons stand in.
-void CreateBottomPanel(Engine::GameObject& layout) {
-    auto& panel = LayoutAsset::Element(layout, "BottomPanel").AddComponent<Game::UI::GameBottomPanel>();
-    panel.SetEditorFields(&LayoutAsset::Element(layout, "BottomPanel/Boosters").transform());
+// The bar under the board that the booster buttons stand in, kept above the banner with the backdrops behind it.
+void CreateBottomPanel(Engine::GameObject& layout, std::vector<Engine::WeakRef<Engine::RectTransform>> backdrops = {}) {
+    Engine::GameObject& bar = LayoutAsset::Element(layout, "BottomPanel");
+    bar.AddComponent<Game::UI::GameBottomPanel>().SetEditorFields(
+        &LayoutAsset::Element(layout, "BottomPanel/Boosters").transform());
+    bar.AddComponent<Game::UI::GameBottomPanelLift>().SetEditorFields(std::move(backdrops));
 }
 
 Game::GameMapDebug& CreateDebug(Engine::Scene& scene) {
@@ -106,12 +111,18 @@ Game::GameMapDebug& CreateDebug(Engine::Scene& scene) {
     return debug;
 }
 
-// The board camera frames the board's height and size itself; x and z stay where the scene puts them.
-void CreateCamera(Engine::Scene& scene, const Game::GameConfig& config) {
+// The board camera frames the board itself, between the bars the scene gives it.
+Game::BaseCamera& CreateCamera(Engine::Scene& scene, const Game::GameConfig& config) {
     Engine::GameObject& object = scene.CreateObject("Main Camera");
     object.transform().SetPosition({(config.Width - config.Height) * 0.5f, 0, -10});
     object.AddComponent<Engine::Camera>();
-    object.AddComponent<Game::BaseCamera>();
+    return object.AddComponent<Game::BaseCamera>();
+}
+
+Engine::RectTransform* RectAt(Engine::GameObject& layout, const std::string& path) {
+    auto* rect = dynamic_cast<Engine::RectTransform*>(&LayoutAsset::Element(layout, path).transform());
+    if (!rect) throw std::logic_error("The game scene's " + path + " is not a UI element");
+    return rect;
 }
 
 // Merge hints and combo text float over the board on a screen canvas of their own.
@@ -123,10 +134,10 @@ Engine::RectTransform& CreateHintCanvas(Engine::Scene& scene) {
 }
 
 // The board and its sounds; the scene's mode adds the rest.
-DI::CoreGameInstaller::Fields CreateBoard(Engine::Scene& scene) {
+DI::CoreGameInstaller::Fields CreateBoard(Engine::Scene& scene, Game::BaseCamera*& camera) {
     Engine::SortingLayers::Define(
         {"Default", Game::BoardTemplates::GroundLayer, Game::BoardTemplates::UnitsLayer, Const::UiLayer});
-    CreateCamera(scene, scene.Container().Resolve<Game::GameSettingHolder>()->Config());
+    camera = &CreateCamera(scene, scene.Container().Resolve<Game::GameSettingHolder>()->Config());
     DI::CoreGameInstaller::Fields core;
     core._audioSystem = &SceneObjects::CreateAudio(scene);
     core._groundTile = Game::BoardTemplates::GroundTile();
@@ -152,10 +163,13 @@ AdsSystem::BannerHolderView& CreateBannerHolder(Engine::Scene& scene) {
     return view;
 }
 
-// A stroke on a full-screen ad is the ad's: the board takes none until it goes, then takes them as it did before.
+// A stroke on a full-screen ad is the ad's: the board takes none until it goes, then takes them as it did before; and
+// a touch on it, the closing tap too, ends no tutorial step.
 void KeepStrokesOffAds(Engine::Scene& scene) {
     auto& view = SceneObjects::AddAdViews(scene);
     view.gameObject().AddComponent<InjectHook>([&view](Engine::DiContainer& container) {
+        if (const auto tutorial = container.TryResolve<Game::Mission::MissionTutorialController>())
+            tutorial->SetAdScreen(view);
         const std::weak_ptr<Game::GameSwipeController> swipe = container.TryResolve<Game::GameSwipeController>();
         view.SetCoverHandler([swipe, enabledBefore = false](bool covering) mutable {
             const auto controller = swipe.lock();
@@ -171,11 +185,13 @@ void KeepStrokesOffAds(Engine::Scene& scene) {
 }  // namespace
 
 void GameSceneBuilder::Build(Engine::Scene& scene) {
-    DI::CoreGameInstaller::Fields core = CreateBoard(scene);
+    Game::BaseCamera* camera = nullptr;
+    DI::CoreGameInstaller::Fields core = CreateBoard(scene, camera);
     SceneObjects::Layout layout = SceneObjects::CreateLayout(scene, Const::GameScene);
     AddBoosters(core, *layout.root);
     CreateUpPanel(*layout.root);
     CreateBottomPanel(*layout.root);
+    camera->SetEditorFields(RectAt(*layout.root, "UpPanel"), RectAt(*layout.root, "BottomPanel"));
     scene.AddInstaller<DI::CoreGameInstaller>(std::move(core));
     KeepStrokesOffAds(scene);
     scene.AddInstaller<DI::ClassicGameInstaller>(CreateBannerHolder(scene));
@@ -183,13 +199,17 @@ void GameSceneBuilder::Build(Engine::Scene& scene) {
 }
 
 void GameSceneBuilder::BuildMission(Engine::Scene& scene) {
-    DI::CoreGameInstaller::Fields core = CreateBoard(scene);
+    Game::BaseCamera* camera = nullptr;
+    DI::CoreGameInstaller::Fields core = CreateBoard(scene, camera);
     scene.AddInstaller<DI::SharedInstaller>(
         Views::ViewPoolConfig::Load("MissionViewPoolConfig", &MissionTutorialTemplates::PooledView));
     SceneObjects::Layout layout = SceneObjects::CreateLayout(scene, Const::MissionScene);
     AddBoosters(core, *layout.root);
-    CreateBottomPanel(*layout.root);
+    CreateBottomPanel(*layout.root, {RectAt(*layout.root, "DownBack")});
     const MissionHud hud = MissionHud::Create(scene, *layout.root, *layout.fields);
+    // The mission board stands between the coloured bands, on its block.
+    camera->SetEditorFields(RectAt(*layout.root, "UpBack"), RectAt(*layout.root, "DownBack"));
+    camera->AddFramed(hud.cube);
     scene.AddInstaller<DI::CoreGameInstaller>(std::move(core));
     KeepStrokesOffAds(scene);
     scene.AddInstaller<DI::MissionGameInstaller>(CreateBannerHolder(scene));

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AuthoredJson.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Button.h"
@@ -64,7 +65,10 @@ void MenuSceneBuilder::Build(Engine::Scene& scene) {
                            ComponentAt<Engine::Button>(root, "BottomPanel/CollectionButton"));
 
     auto& exit = scene.CreateObject("LoadFromMenuAnimation").AddComponent<Menu::LoadFromMenuAnimation>();
-    exit.SetEditorFields(ExitAnimations(root, *layout.fields), layout.fields->value("exitDelay", 0));
+    exit.SetEditorFields(ExitAnimations(root, *layout.fields),
+                         LayoutAsset("Scenes/" + std::string(Const::MenuScene) + ".json", "scene layout").Checked([&] {
+                             return Engine::AuthoredJson::WholeNumber(*layout.fields, "exitDelay", 0, 0);
+                         }));
 
     SceneObjects::AddAdViews(scene);
     scene.AddInstaller<DI::MenuInstaller>(&exit, &audio);

@@ -1,9 +1,11 @@
 #include "src/composition/MissionHud.h"
 
+#include <map>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AuthoredJson.h"
 #include "engine/render/Button.h"
 #include "engine/render/Image.h"
 #include "engine/render/Slider.h"
@@ -15,6 +17,7 @@
 #include "src/board/BoardTemplates.h"
 #include "src/frame/Art.h"
 #include "src/frame/LayoutAsset.h"
+#include "src/frame/LayoutElement.h"
 #include "src/modes/BuildTaskProgressIcon.h"
 #include "src/modes/DecrementWithTotalTaskProgressIcon.h"
 #include "src/modes/GameTimer.h"
@@ -36,36 +39,44 @@ T* Part(Engine::GameObject& root, const char* path) {
     return found ? found->gameObject().GetComponent<T>() : nullptr;
 }
 
-// The icon class on the template's root, with its fields found by their element names.
-void AddIcon(const LayoutAsset& asset, const std::string& cls, Engine::GameObject& root) {
-    TaskProgressIcon* icon = nullptr;
-    if (cls == "TaskProgressIcon") {
-        icon = &root.AddComponent<TaskProgressIcon>();
-    } else if (cls == "BuildTaskProgressIcon") {
-        auto& build = root.AddComponent<BuildTaskProgressIcon>();
-        build.buildValue = Part<Engine::Text>(root, "BuildValue");
-        icon = &build;
-    } else if (cls == "DecrementWithTotalTaskProgressIcon") {
-        auto& score = root.AddComponent<DecrementWithTotalTaskProgressIcon>();
-        score.totalValue = Part<Engine::Text>(root, "TotalValue");
-        icon = &score;
-    } else if (cls == "GameTimer") {
-        auto& timer = root.AddComponent<Game::UI::GameTimer>();
-        if (auto* back = root.transform().Find("Slider")) {
-            auto& slider = back->gameObject().AddComponent<Engine::Slider>();
-            if (auto* fill = back->Find("Fill")) {
-                slider.fillRect = dynamic_cast<Engine::RectTransform*>(fill);
-                timer.fillImage = fill->gameObject().GetComponent<Engine::Image>();
-            }
-            timer._slider = &slider;
+// Puts an icon class on a template's root, with its fields found by their element names.
+using IconAdder = TaskProgressIcon& (*)(Engine::GameObject& root);
+
+TaskProgressIcon& AddTimer(Engine::GameObject& root) {
+    auto& timer = root.AddComponent<Game::UI::GameTimer>();
+    if (auto* back = root.transform().Find("Slider")) {
+        auto& slider = back->gameObject().AddComponent<Engine::Slider>();
+        if (auto* fill = back->Find("Fill")) {
+            slider.fillRect = dynamic_cast<Engine::RectTransform*>(fill);
+            timer.fillImage = fill->gameObject().GetComponent<Engine::Image>();
         }
-        timer._leftTime = Part<Engine::Text>(root, "LeftTime");
-        icon = &timer;
-    } else {
-        asset.Fail("\"icon\" names no icon class: " + cls);
+        timer._slider = &slider;
     }
-    icon->icon = Part<Engine::Image>(root, "Icon");
-    icon->currentValue = Part<Engine::Text>(root, "CurrentValue");
+    timer._leftTime = Part<Engine::Text>(root, "LeftTime");
+    return timer;
+}
+
+// The icon classes a template may name; the name is looked up when the template loads, so a build finds it.
+IconAdder IconClass(const std::string& cls) {
+    static const std::map<std::string, IconAdder, std::less<>> classes{
+        {"TaskProgressIcon",
+         [](Engine::GameObject& root) -> TaskProgressIcon& { return root.AddComponent<TaskProgressIcon>(); }},
+        {"BuildTaskProgressIcon",
+         [](Engine::GameObject& root) -> TaskProgressIcon& {
+             auto& build = root.AddComponent<BuildTaskProgressIcon>();
+             build.buildValue = Part<Engine::Text>(root, "BuildValue");
+             return build;
+         }},
+        {"DecrementWithTotalTaskProgressIcon",
+         [](Engine::GameObject& root) -> TaskProgressIcon& {
+             auto& score = root.AddComponent<DecrementWithTotalTaskProgressIcon>();
+             score.totalValue = Part<Engine::Text>(root, "TotalValue");
+             return score;
+         }},
+        {"GameTimer", AddTimer},
+    };
+    const auto found = classes.find(cls);
+    return found == classes.end() ? nullptr : found->second;
 }
 
 template <typename Type>
@@ -75,8 +86,8 @@ std::vector<MissionProgressIconConcrete<Type>> IconTable(const Json& fields, con
     if (rows == fields.end() || !rows->is_array())
         throw std::runtime_error(std::string("The mission scene has no \"") + key + "\" list");
     for (const Json& row : *rows)
-        table.push_back({MissionHud::ProgressIconTemplate(row.at("template").get<std::string>() + ".json"),
-                         static_cast<Type>(row.at("type").get<int>())});
+        table.push_back({MissionHud::ProgressIconTemplate(Engine::AuthoredJson::Text(row, "template", {}) + ".json"),
+                         static_cast<Type>(Engine::AuthoredJson::RequiredWholeNumber(row, "type"))});
     return table;
 }
 
@@ -93,7 +104,7 @@ MissionPanelView& CreatePanel(Engine::GameObject& layout, const Json& fields) {
 }
 
 // The block the board stands on, drawn under the ground tiles, and the two backgrounds that take its colours.
-void CreateDecorations(Engine::Scene& scene, Engine::GameObject& layout) {
+Engine::SpriteRenderer& CreateDecorations(Engine::Scene& scene, Engine::GameObject& layout) {
     Engine::GameObject& cube = scene.CreateObject("Cube");
     auto& sprite = cube.AddComponent<Engine::SpriteRenderer>();
     sprite.sprite = Art::Load("sprites/tiles/Cube.png");
@@ -104,20 +115,25 @@ void CreateDecorations(Engine::Scene& scene, Engine::GameObject& layout) {
     colours.cubeImage = &sprite;
     colours.upBackImage = Part<Engine::Image>(layout, "UpBack");
     colours.downBackImage = Part<Engine::Image>(layout, "DownBack");
+    return sprite;
 }
 
 }  // namespace
 
 std::shared_ptr<const Engine::Template> MissionHud::ProgressIconTemplate(const std::string& file) {
     const LayoutAsset asset(file, "progress icon");
-    auto json = asset.Read();
-    asset.Check(json);
+    const auto json = asset.Read();
+    auto element = std::make_shared<const LayoutElement>(asset.Describe(json));
     if (!json.contains("icon") || !json["icon"].contains("class")) asset.Fail("there is no \"icon\" with a \"class\"");
-    const std::string cls = json["icon"]["class"].get<std::string>();
-    const std::string name = json["name"].get<std::string>();
-    return std::make_shared<Engine::Template>(name, [json = std::move(json), asset, cls](Engine::GameObject& root) {
-        asset.Build(json, root);
-        AddIcon(asset, cls, root);
+    const std::string cls = asset.Checked([&] { return Engine::AuthoredJson::Text(json["icon"], "class", {}); });
+    const IconAdder addIcon = IconClass(cls);
+    if (!addIcon) asset.Fail("\"icon\" names no icon class: " + cls);
+    const std::string name = element->name;
+    return std::make_shared<Engine::Template>(name, [element = std::move(element), addIcon](Engine::GameObject& root) {
+        LayoutAsset::Make(*element, root);
+        TaskProgressIcon& icon = addIcon(root);
+        icon.icon = Part<Engine::Image>(root, "Icon");
+        icon.currentValue = Part<Engine::Text>(root, "CurrentValue");
     });
 }
 
@@ -135,7 +151,7 @@ MissionHud MissionHud::Create(Engine::Scene& scene, Engine::GameObject& layout, 
     upPanel.settingButton = Part<Engine::Button>(layout, "MissionUpPanel/SettingButton");
     hud.missionUpPanel = &upPanel;
     hud.missionPanelView = &CreatePanel(layout, fields);
-    CreateDecorations(scene, layout);
+    hud.cube = &CreateDecorations(scene, layout);
     return hud;
 }
 

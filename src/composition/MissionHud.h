@@ -12,6 +12,7 @@
 
 namespace Engine {
 class GameObject;
+class SpriteRenderer;
 class Scene;
 class Template;
 }  // namespace Engine
@@ -31,6 +32,7 @@ class MissionHud {
 public:
     Game::UI::MissionUpPanel* missionUpPanel = nullptr;
     Game::Mission::MissionPanelView* missionPanelView = nullptr;
+    Engine::SpriteRenderer* cube = nullptr;  // the block under the board
 
     // Builds it on the scene's laid-out canvas; the icon tables come from the scene file's fields.
     static MissionHud Create(Engine::Scene& scene, Engine::GameObject& layout, const nlohmann::ordered_json& fields);

@@ -10,6 +10,8 @@
 #include "engine/scene/Template.h"
 #include "src/frame/Const.h"
 #include "src/frame/LayoutAsset.h"
+#include "src/frame/LayoutElement.h"
+#include "src/frame/WindowTemplates.h"
 #include "src/modes/MissionTutorialArrowView.h"
 #include "src/modes/MissionTutorialView.h"
 
@@ -19,18 +21,13 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Game::Mission::MissionTutorialArrowAdditionalData;
 
-std::shared_ptr<Engine::Template> Overlay(const LayoutAsset& asset, Json json) {
-    int sortingOrder = 0;
-    if (json.contains("canvas")) {
-        const Json& canvas = json["canvas"];
-        if (canvas.contains("sortingOrder") && !canvas["sortingOrder"].is_number_integer())
-            asset.Fail("\"sortingOrder\" has the wrong kind of value");
-        sortingOrder = canvas.value("sortingOrder", 0);
-    }
-    const std::string name = json["name"].get<std::string>();
+std::shared_ptr<Engine::Template> Overlay(const LayoutAsset& asset, const Json& json) {
+    const int sortingOrder = asset.Checked([&] { return WindowSystem::WindowTemplates::CanvasOrder(json); });
+    auto element = std::make_shared<const LayoutElement>(asset.Describe(json));
+    const std::string name = element->name;
     return std::make_shared<Engine::Template>(name,
-                                              [json = std::move(json), asset, sortingOrder](Engine::GameObject& root) {
-                                                  asset.Build(json, root);
+                                              [element = std::move(element), sortingOrder](Engine::GameObject& root) {
+                                                  LayoutAsset::Make(*element, root);
                                                   root.GetComponent<Engine::RectTransform>()->SetFill();
                                                   auto& canvas = root.AddComponent<Engine::Canvas>();
                                                   canvas.sortingLayerName = Const::UiLayer;
@@ -50,12 +47,13 @@ MissionTutorialArrowAdditionalData ArrowPlacement(const LayoutAsset& asset, cons
     return placement;
 }
 
-std::shared_ptr<Engine::Template> Arrow(const LayoutAsset& asset, Json json) {
+std::shared_ptr<Engine::Template> Arrow(const LayoutAsset& asset, const Json& json) {
     const MissionTutorialArrowAdditionalData placement = ArrowPlacement(asset, json);
-    const std::string name = json["name"].get<std::string>();
+    auto element = std::make_shared<const LayoutElement>(asset.Describe(json));
+    const std::string name = element->name;
     return std::make_shared<Engine::Template>(
-        name, [json = std::move(json), asset, placement](Engine::GameObject& root) {
-            asset.Build(json, root);
+        name, [element = std::move(element), placement](Engine::GameObject& root) {
+            LayoutAsset::Make(*element, root);
             root.AddComponent<Game::Mission::MissionTutorialArrowView>().additionalData = placement;
         });
 }
@@ -66,11 +64,10 @@ std::shared_ptr<Engine::Template> MissionTutorialTemplates::PooledView(const std
     const std::string file = "Tutorial/" + name + ".json";
     if (!Engine::Resources::Find(file)) return nullptr;
     const LayoutAsset asset(file, "tutorial view");
-    Json json = asset.Read();
-    asset.Check(json);
-    if (json["name"].get<std::string>() != name) asset.Fail("its \"name\" is not " + name);
-    if (name == Const::MissionTutorialView) return Overlay(asset, std::move(json));
-    return Arrow(asset, std::move(json));
+    const Json json = asset.Read();
+    if (asset.Describe(json).name != name) asset.Fail("its \"name\" is not " + name);
+    if (name == Const::MissionTutorialView) return Overlay(asset, json);
+    return Arrow(asset, json);
 }
 
 }  // namespace Core

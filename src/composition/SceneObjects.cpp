@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/AuthoredJson.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/di/DiContainer.h"
 #include "engine/platform/Resources.h"
@@ -15,9 +16,9 @@
 #include "engine/render/Text.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "src/ads/AdScreenView.h"
 #include "src/ads/BannerStripView.h"
-#include "engine/scene/Template.h"
 #include "src/composition/InjectHook.h"
 #include "src/composition/MissionHud.h"
 #include "src/frame/ApplicationSettingManager.h"
@@ -172,10 +173,15 @@ Audio::AudioSystem& SceneObjects::CreateAudio(Engine::Scene& scene) {
     auto& music = object.AddComponent<Engine::AudioSource>();
     auto& audio = object.AddComponent<Audio::AudioSystem>();
     const auto json = Engine::JsonUtility::Parse(Engine::Resources::LoadText("AudioData.json"));
-    audio.SetEditorFields(Audio::AudioData::FromJson(
-                              json, [&clips](const std::string& file) { return clips.Get(file); },
-                              [&clips](const std::string& file) { return clips.GetMusic(file); }),
-                          &sounds, &music);
+    Audio::AudioData data;
+    try {
+        data = Audio::AudioData::FromJson(
+            json, [&clips](const std::string& file) { return clips.Get(file); },
+            [&clips](const std::string& file) { return clips.GetMusic(file); });
+    } catch (const Engine::AuthoredJson::Error& error) {
+        throw std::runtime_error(std::string("The audio data AudioData.json is broken: ") + error.what());
+    }
+    audio.SetEditorFields(std::move(data), &sounds, &music);
     object.AddComponent<InjectHook>([&audio](Engine::DiContainer& container) {
         audio.Constructor(*container.ResolveLongLived<ApplicationSettingManager>());
     });

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -70,17 +71,11 @@ public:
         const int slot = (_backupsIndex + 1) % MaxBackups();
         // A failed write (logged by the writer) leaves slot and copy alone, so the next use tries again and the
         // registry never names a slot that was not written.
-        Engine::JsonUtility::Json json;
-        Engine::JsonUtility::Write(json, _data);
-        _writeFailed = !_localDataProvider->SaveRecord(_typeName, Engine::JsonUtility::Dump(json), PathType::Persistent,
-                                                       Postfix(slot), _folder);
+        std::optional<T> copy = WriteSlot(slot);
+        _writeFailed = !copy;
         if (_writeFailed) return;
         SaveBackupIndex(slot);
-        // The copy is read back from the JSON just written, as a load of that file would give it.
-        T copy{};
-        Engine::JsonUtility::Read(json, copy);
-        _lastSavedData = std::move(copy);
-        for (IDataObserver<T>* observer : std::vector(_observers)) observer->Update(_data);
+        Saved(std::move(*copy));
     }
 
     void Clear() override { Data() = CreateDefault(); }
@@ -91,11 +86,43 @@ public:
         if (_writeFailed) Engine::Log::Error("The last changes of " + _typeName + " are lost: not written");
     }
 
-    bool SaveOwed() override {
-        if (!_scheduledSave.Take()) return !_writeFailed;
-        TrySave();
-        if (_writeFailed) _scheduledSave.Schedule();
-        return !_writeFailed;
+    bool StageOwed() override {
+        EnsureLoaded();
+        _scheduledSave.Take();
+        _staged.reset();
+        if (_lastSavedData && _data == *_lastSavedData) return true;
+        const int slot = (_backupsIndex + 1) % MaxBackups();
+        try {
+            if (std::optional<T> copy = WriteSlot(slot)) _staged = Staged{slot, std::move(*copy)};
+        } catch (...) {
+            Engine::Log::Exception(std::current_exception());
+        }
+        return _staged.has_value();
+    }
+
+    std::optional<int> StagedSlot() const override {
+        return _staged ? std::optional<int>(_staged->slot) : std::nullopt;
+    }
+
+    // The registry already names the slot.
+    void CommitStaged() override {
+        if (!_staged) return;
+        _writeFailed = false;
+        _backupsIndex = _staged->slot;
+        Staged staged = std::move(*std::exchange(_staged, std::nullopt));
+        Saved(std::move(staged.copy));
+    }
+
+    void DropStaged(bool revert) override {
+        _staged.reset();
+        if (!revert) {
+            _writeFailed = true;
+            _scheduledSave.Schedule();
+        } else if (_lastSavedData) {
+            _data = _localDataProvider->Clone(*_lastSavedData);
+        } else {
+            _scheduledSave.Schedule();  // nothing was ever stored to go back to: the change is owed instead
+        }
     }
 
     // The slot registry this holder's record is listed in.
@@ -147,6 +174,29 @@ protected:
     }
 
 private:
+    struct Staged {
+        int slot;
+        T copy;
+    };
+
+    // The record's file in the slot; the copy read back from the JSON just written, as a load of that file would
+    // give it, or none when the write failed.
+    std::optional<T> WriteSlot(int slot) {
+        Engine::JsonUtility::Json json;
+        Engine::JsonUtility::Write(json, _data);
+        if (!_localDataProvider->SaveRecord(_typeName, Engine::JsonUtility::Dump(json), PathType::Persistent,
+                                            Postfix(slot), _folder))
+            return std::nullopt;
+        T copy{};
+        Engine::JsonUtility::Read(json, copy);
+        return copy;
+    }
+
+    void Saved(T copy) {
+        _lastSavedData = std::move(copy);
+        for (IDataObserver<T>* observer : std::vector(_observers)) observer->Update(_data);
+    }
+
     std::string Postfix(int slot) const { return std::to_string(slot); }
     bool SlotExists(int slot) { return _localDataProvider->Exist<T>(PathType::Persistent, Postfix(slot), _folder); }
     T LoadSlot(int slot) {
@@ -220,6 +270,7 @@ private:
     int _backupsIndex = 0;
     T _data{};
     std::optional<T> _lastSavedData;
+    std::optional<Staged> _staged;  // written by a save together, waiting for the registry to name it
     bool _loaded = false;
     bool _writeFailed = false;  // the last Save could not write its file
     ScheduledWrite _scheduledSave;

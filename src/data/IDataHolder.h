@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace Core::Data {
@@ -19,8 +20,15 @@ public:
     virtual void Dispose() = 0;
     // Writes now a save still owed (scheduled, or failed before), or says that it is lost.
     virtual void SavePending() = 0;
-    // Writes now a save still owed; false when the write failed, which stays owed and is tried again next step.
-    virtual bool SaveOwed() = 0;
+    // A save together with other records, in steps. Stage: the owed change is written into the next slot's file,
+    // which the registry does not name yet; false when that write failed. Then either every staged slot is named
+    // and committed, or each holder drops its staged write: back to the record as last saved, or keeping the change
+    // owed for the next step's save.
+    virtual bool StageOwed() = 0;
+    // The slot written by the last stage; none when the record had nothing to write.
+    virtual std::optional<int> StagedSlot() const = 0;
+    virtual void CommitStaged() = 0;
+    virtual void DropStaged(bool revert) = 0;
 };
 
 }  // namespace Core::Data

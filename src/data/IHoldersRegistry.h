@@ -19,9 +19,13 @@ public:
     virtual void SaveIndex(IDataHolder& holder, int slot) = 0;
     virtual void Remove(IDataHolder& holder) = 0;
     virtual std::vector<IDataHolder*> GetHolderInstances(std::string_view typeName) const = 0;
-    // Writes the holders' owed changes now, then the registry once, naming all their new slots; false when a write
-    // failed.
-    virtual bool SaveTogether(std::initializer_list<std::reference_wrapper<IDataHolder>> holders) = 0;
+    // What a change saved together becomes when it could not be stored: undone (a purchase: nothing taken, nothing
+    // given), or kept and owed to the next step's saves (a win stays won).
+    enum class Unstored { Revert, KeepOwed };
+    // Writes the holders' owed changes now, then the registry once, naming the new slots of all of them or of none;
+    // false when a write failed.
+    virtual bool SaveTogether(std::initializer_list<std::reference_wrapper<IDataHolder>> holders,
+                              Unstored unstored = Unstored::Revert) = 0;
 };
 
 }  // namespace Core::Data

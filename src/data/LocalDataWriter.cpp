@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/core/Log.h"
 #include "src/data/Utf16Text.h"
@@ -52,7 +53,7 @@ Entry Inspect(const std::string& full) {
 }
 
 [[noreturn]] void ThrowErrno(const std::string& what, const std::string& path) {
-    throw std::runtime_error(what + " " + path + ": " + std::strerror(errno));
+    throw std::system_error(errno, std::generic_category(), what + " " + path);
 }
 
 // The regular files directly in a folder; a folder or entry that cannot be read is logged and skipped.

@@ -28,8 +28,12 @@ public:
     std::vector<FileInformation> GetFileInfos(std::string_view path, PathType pathType) override;
     std::vector<std::string> GetFileNames(std::string_view path, std::string_view filter, PathType pathType) override;
 
-private:
+    // Puts data in place of the file at full through a synced side file, so a power cut leaves the old file or the
+    // new one. Throws std::system_error naming the path, with the system's reason as its code; the side file is
+    // gone then.
     static bool ReplaceFile(const std::string& full, std::span<const std::uint8_t> data);
+
+private:
     bool ExistingFolder(std::string_view path, PathType pathType, std::string& full) const;
 
     DataFolders _folders;

@@ -77,16 +77,36 @@ std::vector<IDataHolder*> RegistryHolder::GetHolderInstances(std::string_view ty
     return holders;
 }
 
-bool RegistryHolder::SaveTogether(std::initializer_list<std::reference_wrapper<IDataHolder>> holders) {
-    bool written = true;
-    for (IDataHolder& holder : holders) written = holder.SaveOwed() && written;
-    if (!written) return false;
+bool RegistryHolder::SaveTogether(std::initializer_list<std::reference_wrapper<IDataHolder>> holders,
+                                  Unstored unstored) {
+    bool staged = true;
+    for (IDataHolder& holder : holders) staged = holder.StageOwed() && staged;
+    if (staged && NameStaged(holders)) {
+        for (IDataHolder& holder : holders) holder.CommitStaged();
+        return true;
+    }
+    for (IDataHolder& holder : holders) holder.DropStaged(unstored == Unstored::Revert);
+    return false;
+}
+
+bool RegistryHolder::NameStaged(std::initializer_list<std::reference_wrapper<IDataHolder>> holders) {
+    std::vector<std::pair<std::size_t, int>> previous;
+    for (IDataHolder& holder : holders) {
+        const std::optional<int> slot = holder.StagedSlot();
+        if (!slot) continue;
+        Add(holder);
+        const std::size_t index = _indexes.find(Key(holder))->second;
+        previous.emplace_back(index, _registries.registry[index].backupIndex);
+        _registries.registry[index].backupIndex = *slot;
+    }
     _save.Take();
     try {
         if (Write()) return true;
     } catch (...) {
         Engine::Log::Exception(std::current_exception());
     }
+    // The file still names the old slots; other slot changes that rode along are written at the next step.
+    for (const auto& [index, slot] : previous) _registries.registry[index].backupIndex = slot;
     _save.Schedule();
     return false;
 }

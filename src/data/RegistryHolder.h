@@ -26,9 +26,10 @@ public:
     std::vector<IDataHolder*> GetHolderInstances(std::string_view typeName) const override;
     // A load trusts the registry alone for the newest slot of each record, so its rename is the one moment a change
     // spanning several records (a purchase: the price and the goods) lands: a crash before it keeps every old
-    // record, one after it every new one. When a holder's write fails the registry is not written here: the failed
-    // write is tried again at the next step, as any holder's is.
-    bool SaveTogether(std::initializer_list<std::reference_wrapper<IDataHolder>> holders) override;
+    // record, one after it every new one. When any record's file or the registry cannot be written, the registry
+    // on disk still names every old slot, and the holders drop their staged writes as `unstored` says.
+    bool SaveTogether(std::initializer_list<std::reference_wrapper<IDataHolder>> holders,
+                      Unstored unstored = Unstored::Revert) override;
 
     // The live holders in the order they were added.
     const std::vector<IDataHolder*>& GetAllHolders() const { return _holders; }
@@ -40,6 +41,8 @@ private:
     void Init();
     // False when the file could not be written (the writer has logged why).
     bool Write();
+    // Points the holders' units at their staged slots and writes the registry; undone when that write fails.
+    bool NameStaged(std::initializer_list<std::reference_wrapper<IDataHolder>> holders);
 
     std::shared_ptr<ILocalDataProvider> _localDataProvider;
     std::map<std::string, std::size_t, std::less<>> _indexes;

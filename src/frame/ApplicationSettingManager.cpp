@@ -1,5 +1,7 @@
 #include "src/frame/ApplicationSettingManager.h"
 
+#include <limits>
+
 #include "engine/platform/PlayerPrefs.h"
 #include "src/frame/Const.h"
 
@@ -52,7 +54,9 @@ int ApplicationSettingManager::AmountLaunchApp() const {
 }
 
 void ApplicationSettingManager::AddLaunchApp() {
-    Engine::PlayerPrefs::SetInt(Const::AmountLaunchApp, AmountLaunchApp() + 1);
+    // A counter at the most an int holds stays there: it only ever tells the first menu entry from the others.
+    const int count = AmountLaunchApp();
+    if (count < std::numeric_limits<int>::max()) Engine::PlayerPrefs::SetInt(Const::AmountLaunchApp, count + 1);
 }
 
 }  // namespace Core

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AuthoredJson.h"
+
 namespace Core::Audio {
 
 namespace {
@@ -18,12 +20,16 @@ std::vector<std::shared_ptr<Engine::AudioClip>> ReadClips(const nlohmann::ordere
 
 AudioData AudioData::FromJson(const nlohmann::ordered_json& json, const ClipLoader& loadClip,
                               const ClipLoader& loadMusic) {
+    using Engine::AuthoredJson;
     AudioData data;
-    for (const auto& entry : json.value("soundClips", nlohmann::ordered_json::array()))
-        data.soundClips.push_back({static_cast<Audio::Sound>(entry.value("sound", 0)), ReadClips(entry, loadClip)});
-    for (const auto& entry : json.value("theme", nlohmann::ordered_json::array()))
-        data.theme.push_back(
-            {static_cast<Theme>(entry.value("sound", 0)), ReadClips(entry, loadMusic ? loadMusic : loadClip)});
+    AuthoredJson::ForEach(json, "soundClips", [&](const nlohmann::ordered_json& entry) {
+        data.soundClips.push_back(
+            {static_cast<Audio::Sound>(AuthoredJson::WholeNumber(entry, "sound", 0)), ReadClips(entry, loadClip)});
+    });
+    AuthoredJson::ForEach(json, "theme", [&](const nlohmann::ordered_json& entry) {
+        data.theme.push_back({static_cast<Theme>(AuthoredJson::WholeNumber(entry, "sound", 0)),
+                              ReadClips(entry, loadMusic ? loadMusic : loadClip)});
+    });
     return data;
 }
 

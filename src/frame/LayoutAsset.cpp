@@ -1,6 +1,5 @@
 #include "src/frame/LayoutAsset.h"
 
-#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "engine/scene/Template.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenManager.h"
+#include "src/frame/LayoutElement.h"
 #include "src/frame/LocalizedText.h"
 #include "src/frame/ToggleButton.h"
 
@@ -28,66 +28,6 @@ namespace Core {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-class Fields {
-public:
-    explicit Fields(const LayoutAsset& asset) : _asset(asset) {}
-
-    Engine::Vector2 Vector(const Json& node, const char* key, Engine::Vector2 fallback) const {
-        if (!node.contains(key)) return fallback;
-        const Json& value = node[key];
-        if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
-            _asset.Fail(std::string("\"") + key + "\" must be [x, y]");
-        return {value[0].get<float>(), value[1].get<float>()};
-    }
-
-    Engine::Color Colour(const Json& node, Engine::Color fallback) const {
-        if (!node.contains("color")) return fallback;
-        const Json& value = node["color"];
-        if (!value.is_array() || (value.size() != 3 && value.size() != 4))
-            _asset.Fail("\"color\" must be [r, g, b] or [r, g, b, a]");
-        for (const auto& channel : value)
-            if (!channel.is_number()) _asset.Fail("\"color\" holds a non-number");
-        return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(),
-                value.size() == 4 ? value[3].get<float>() : 1.0f};
-    }
-
-    template <typename T>
-    T Get(const Json& node, const char* key, T fallback) const {
-        if (!node.contains(key)) return fallback;
-        try {
-            return node[key].get<T>();
-        } catch (const std::exception&) {
-            _asset.Fail(std::string("\"") + key + "\" has the wrong kind of value");
-        }
-    }
-
-    Engine::TextAnchor Anchor(const std::string& name) const {
-        static const std::map<std::string, Engine::TextAnchor, std::less<>> anchors{
-            {"UpperLeft", Engine::TextAnchor::UpperLeft},       {"UpperCenter", Engine::TextAnchor::UpperCenter},
-            {"UpperRight", Engine::TextAnchor::UpperRight},     {"MiddleLeft", Engine::TextAnchor::MiddleLeft},
-            {"MiddleCenter", Engine::TextAnchor::MiddleCenter}, {"MiddleRight", Engine::TextAnchor::MiddleRight},
-            {"LowerLeft", Engine::TextAnchor::LowerLeft},       {"LowerCenter", Engine::TextAnchor::LowerCenter},
-            {"LowerRight", Engine::TextAnchor::LowerRight}};
-        const auto found = anchors.find(name);
-        if (found == anchors.end()) _asset.Fail("unknown text alignment \"" + name + "\"");
-        return found->second;
-    }
-
-    void CheckPicture(const Json& node, const char* key) const {
-        if (node.contains(key) && !Engine::Resources::Find(Get<std::string>(node, key, "")))
-            _asset.Fail("the picture " + node[key].dump() + " is not there");
-    }
-
-    std::shared_ptr<Engine::Sprite> Picture(const Json& node, const char* key) const {
-        if (!node.contains(key)) return nullptr;
-        const auto file = Engine::Resources::Find(node[key].get<std::string>());
-        return file ? Engine::Graphics::LoadSprite(file->string()) : nullptr;
-    }
-
-private:
-    const LayoutAsset& _asset;
-};
 
 // Slides the element by an offset while fading it, as a panel leaving the screen.
 std::shared_ptr<Engine::AnimationClip> ExitClip(std::string name, Engine::Vector2 move, float fadeTo, float seconds) {
@@ -112,10 +52,50 @@ std::shared_ptr<Engine::AnimationClip> ExitClip(std::string name, Engine::Vector
     });
 }
 
-// An element's clips: one clip or a list of them.
-std::vector<Json> Clips(const Json& animation) {
-    if (animation.is_array()) return {animation.begin(), animation.end()};
-    return {animation};
+void SetIf(Engine::Vector2& field, const std::optional<Engine::Vector2>& value) {
+    if (value) field = *value;
+}
+
+void SetIf(float& field, const std::optional<float>& value) {
+    if (value) field = *value;
+}
+
+void AddImage(const LayoutElement::Image& spec, Engine::GameObject& object) {
+    auto& image = object.AddComponent<Engine::Image>();
+    if (spec.color) image.color = *spec.color;
+    image.raycastTarget = spec.raycastTarget;
+    image.preserveAspect = spec.preserveAspect;
+    if (spec.sprite) image.sprite = Engine::Graphics::LoadSprite(spec.sprite->string());
+    if (image.sprite && spec.border > 0.0f) image.sprite->border = {spec.border, spec.border, spec.border, spec.border};
+    image.type = spec.type;
+}
+
+void AddText(const LayoutElement::Text& spec, Engine::GameObject& object) {
+    auto& text = object.AddComponent<Engine::Text>();
+    text.color = spec.color;
+    SetIf(text.fontSize, spec.fontSize);
+    text.bold = spec.bold;
+    text.wrap = spec.wrap;  // a number shrinks on its line rather than break
+    text.alignment = spec.alignment;
+    text.raycastTarget = false;
+    text.text = spec.text;
+    if (spec.key) object.AddComponent<LocalizedText>(*spec.key);
+}
+
+void AddGrid(const LayoutElement::Grid& spec, Engine::GameObject& object) {
+    auto& grid = object.AddComponent<Engine::GridLayout>();
+    SetIf(grid.cellSize, spec.cellSize);
+    SetIf(grid.spacing, spec.spacing);
+    if (spec.columns) grid.columns = *spec.columns;
+    SetIf(grid.paddingTop, spec.paddingTop);
+}
+
+void AddScrollList(const LayoutElement::ScrollList& spec, Engine::GameObject& object) {
+    auto& list = object.AddComponent<Engine::ScrollList>();
+    list.content = dynamic_cast<Engine::RectTransform*>(object.transform().Find(spec.content));
+    SetIf(list.spacing, spec.spacing);
+    SetIf(list.paddingTop, spec.paddingTop);
+    SetIf(list.paddingBottom, spec.paddingBottom);
 }
 
 }  // namespace
@@ -138,143 +118,52 @@ void LayoutAsset::Fail(const std::string& what) const {
     throw std::runtime_error("The " + _kind + " " + _file + " is broken: " + what);
 }
 
-void LayoutAsset::Check(const Json& node) const {
-    const Fields fields(*this);
-    if (!node.is_object()) Fail("an element must be a JSON object");
-    if (!node.contains("name") || !node["name"].is_string()) Fail("an element has no \"name\"");
-    for (const char* key : {"anchorMin", "anchorMax", "pivot", "position", "size"}) fields.Vector(node, key, {});
-    if (node.contains("image")) {
-        const Json& image = node["image"];
-        fields.Colour(image, {});
-        fields.CheckPicture(image, "sprite");
-        fields.Get<bool>(image, "preserveAspect", false);
-        if (fields.Get<float>(image, "border", 0.0f) < 0.0f) Fail("\"border\" must not be negative");
-        const auto type = fields.Get<std::string>(image, "type", "Simple");
-        if (type != "Simple" && type != "Sliced") Fail("unknown image type \"" + type + "\"");
-    }
-    if (node.contains("text")) {
-        const Json& text = node["text"];
-        fields.Colour(text, {});
-        fields.Get<std::string>(text, "key", "");
-        fields.Get<std::string>(text, "text", "");
-        fields.Get<float>(text, "fontSize", 0.0f);
-        fields.Get<bool>(text, "bold", false);
-        fields.Anchor(fields.Get<std::string>(text, "alignment", "MiddleCenter"));
-    }
-    if (node.contains("toggle")) {
-        const Json& toggle = node["toggle"];
-        if (!node.contains("image")) Fail("a toggle needs an \"image\" to show its state");
-        if (!toggle.contains("on") || !toggle.contains("off")) Fail("a toggle needs an \"on\" and an \"off\" picture");
-        fields.CheckPicture(toggle, "on");
-        fields.CheckPicture(toggle, "off");
-    }
-    if (node.contains("animation")) {
-        for (const Json& animation : Clips(node["animation"])) {
-            if (fields.Get<std::string>(animation, "name", "").empty()) Fail("an animation has no \"name\"");
-            fields.Vector(animation, "move", {});
-            fields.Get<float>(animation, "fadeTo", 0.0f);
-            if (fields.Get<float>(animation, "seconds", 0.3f) <= 0.0f) Fail("an animation needs positive \"seconds\"");
-        }
-    }
-    if (node.contains("grid")) {
-        const Json& grid = node["grid"];
-        fields.Vector(grid, "cellSize", {});
-        fields.Vector(grid, "spacing", {});
-        fields.Get<float>(grid, "paddingTop", 0.0f);
-        if (fields.Get<int>(grid, "columns", 1) < 1) Fail("a grid needs at least one column");
-    }
-    fields.Get<bool>(node, "active", true);
-    if (node.contains("children")) {
-        if (!node["children"].is_array()) Fail("\"children\" must be a list");
-        for (const auto& child : node["children"]) Check(child);
-    }
-    if (node.contains("scrollList")) {
-        const Json& list = node["scrollList"];
-        const auto content = fields.Get<std::string>(list, "content", "");
-        bool found = false;
-        for (const auto& child : node.value("children", Json::array())) found = found || child["name"] == content;
-        if (!found) Fail("a scroll list's \"content\" must name one of its children");
-        for (const char* key : {"spacing", "paddingTop", "paddingBottom"}) fields.Get<float>(list, key, 0.0f);
-    }
+LayoutElement LayoutAsset::Describe(const Json& element) const {
+    return Checked([&] { return LayoutElement::Read(element); });
 }
 
-void LayoutAsset::Build(const Json& node, Engine::GameObject& object) const {
-    const Fields fields(*this);
-    auto& rect = object.ReplaceTransform<Engine::RectTransform>();
-    rect.anchorMin = fields.Vector(node, "anchorMin", rect.anchorMin);
-    rect.anchorMax = fields.Vector(node, "anchorMax", rect.anchorMax);
-    rect.pivot = fields.Vector(node, "pivot", rect.pivot);
-    rect.sizeDelta = fields.Vector(node, "size", rect.sizeDelta);
-    rect.SetAnchoredPosition(fields.Vector(node, "position", {}));
+void LayoutAsset::Check(const Json& element) const {
+    (void)Describe(element);
+}
 
-    if (node.contains("image")) {
-        const Json& spec = node["image"];
-        auto& image = object.AddComponent<Engine::Image>();
-        image.color = fields.Colour(spec, image.color);
-        image.raycastTarget = fields.Get<bool>(spec, "raycastTarget", true);
-        image.preserveAspect = fields.Get<bool>(spec, "preserveAspect", false);
-        image.sprite = fields.Picture(spec, "sprite");
-        // The nine-slice border in texels, the same on all four sides.
-        if (const float border = fields.Get<float>(spec, "border", 0.0f); image.sprite && border > 0.0f)
-            image.sprite->border = {border, border, border, border};
-        image.type = fields.Get<std::string>(spec, "type", "Simple") == "Sliced" ? Engine::Image::Type::Sliced
-                                                                                 : Engine::Image::Type::Simple;
-    }
-    if (node.contains("text")) {
-        const Json& spec = node["text"];
-        auto& text = object.AddComponent<Engine::Text>();
-        text.color = fields.Colour(spec, Engine::Color::Black());
-        text.fontSize = fields.Get<float>(spec, "fontSize", text.fontSize);
-        text.bold = fields.Get<bool>(spec, "bold", false);
-        text.alignment = fields.Anchor(fields.Get<std::string>(spec, "alignment", "MiddleCenter"));
-        text.raycastTarget = false;
-        text.text = fields.Get<std::string>(spec, "text", "");
-        if (spec.contains("key")) object.AddComponent<LocalizedText>(spec["key"].get<std::string>());
-    }
-    if (node.contains("button")) object.AddComponent<Engine::Button>();
-    if (node.contains("toggle")) {
-        const Json& spec = node["toggle"];
+void LayoutAsset::Make(const LayoutElement& element, Engine::GameObject& object) {
+    auto& rect = object.ReplaceTransform<Engine::RectTransform>();
+    SetIf(rect.anchorMin, element.anchorMin);
+    SetIf(rect.anchorMax, element.anchorMax);
+    SetIf(rect.pivot, element.pivot);
+    SetIf(rect.sizeDelta, element.size);
+    rect.SetAnchoredPosition(element.position);
+
+    if (element.image) AddImage(*element.image, object);
+    if (element.text) AddText(*element.text, object);
+    if (element.button) object.AddComponent<Engine::Button>();
+    if (element.toggle)
         object.AddComponent<ToggleButton>().SetEditorFields(
-            object.GetComponent<Engine::Image>(), fields.Picture(spec, "on"), fields.Picture(spec, "off"), false);
-    }
-    if (node.contains("animation")) {
+            object.GetComponent<Engine::Image>(), Engine::Graphics::LoadSprite(element.toggle->on.string()),
+            Engine::Graphics::LoadSprite(element.toggle->off.string()), false);
+    if (!element.clips.empty()) {
         auto& animation = object.AddComponent<Engine::Animation>();
-        for (const Json& spec : Clips(node["animation"]))
-            animation.AddClip(ExitClip(spec["name"].get<std::string>(), fields.Vector(spec, "move", {}),
-                                       fields.Get<float>(spec, "fadeTo", 1.0f),
-                                       fields.Get<float>(spec, "seconds", 0.3f)));
+        for (const LayoutElement::Clip& clip : element.clips)
+            animation.AddClip(ExitClip(clip.name, clip.move, clip.fadeTo, clip.seconds));
     }
-    if (node.contains("grid")) {
-        const Json& spec = node["grid"];
-        auto& grid = object.AddComponent<Engine::GridLayout>();
-        grid.cellSize = fields.Vector(spec, "cellSize", grid.cellSize);
-        grid.spacing = fields.Vector(spec, "spacing", grid.spacing);
-        grid.columns = fields.Get<int>(spec, "columns", grid.columns);
-        grid.paddingTop = fields.Get<float>(spec, "paddingTop", grid.paddingTop);
-    }
-    if (node.contains("children"))
-        for (const auto& child : node["children"]) Build(child, object.CreateChild(child["name"].get<std::string>()));
-    if (node.contains("scrollList")) {
-        const Json& spec = node["scrollList"];
-        auto& list = object.AddComponent<Engine::ScrollList>();
-        list.content =
-            dynamic_cast<Engine::RectTransform*>(object.transform().Find(spec["content"].get<std::string>()));
-        list.spacing = fields.Get<float>(spec, "spacing", list.spacing);
-        list.paddingTop = fields.Get<float>(spec, "paddingTop", list.paddingTop);
-        list.paddingBottom = fields.Get<float>(spec, "paddingBottom", list.paddingBottom);
-    }
-    object.SetActive(fields.Get<bool>(node, "active", true));
+    if (element.grid) AddGrid(*element.grid, object);
+    for (const LayoutElement& child : element.children) Make(child, object.CreateChild(child.name));
+    if (element.scrollList) AddScrollList(*element.scrollList, object);
+    object.SetActive(element.active);
+}
+
+void LayoutAsset::Build(const Json& element, Engine::GameObject& object) const {
+    Make(Describe(element), object);
 }
 
 std::shared_ptr<const Engine::Template> LayoutAsset::LoadTemplate(const std::string& file, const std::string& kind,
                                                                   std::function<void(Engine::GameObject&)> finish) {
     const LayoutAsset asset(file, kind);
-    Json json = asset.Read();
-    asset.Check(json);
-    const std::string name = json["name"].get<std::string>();
+    auto element = std::make_shared<const LayoutElement>(asset.Describe(asset.Read()));
+    const std::string name = element->name;
     return std::make_shared<Engine::Template>(
-        name, [json = std::move(json), asset, finish = std::move(finish)](Engine::GameObject& root) {
-            asset.Build(json, root);
+        name, [element = std::move(element), finish = std::move(finish)](Engine::GameObject& root) {
+            Make(*element, root);
             if (finish) finish(root);
         });
 }

@@ -4,8 +4,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/AuthoredJson.h"
 
 namespace Engine {
 class GameObject;
@@ -13,6 +16,8 @@ class Template;
 }  // namespace Engine
 
 namespace Core {
+
+struct LayoutElement;
 
 // Authored UI as JSON: a tree of elements (rect, image, label by localisation key, button, two-picture switch, an
 // exit animation, a scrolled list of one child's children, a grid that places the children), the same format for window
@@ -25,12 +30,24 @@ public:
 
     // The file as a JSON object; throws when it cannot be read or is not one.
     nlohmann::ordered_json Read() const;
-    // Every check a build would make, done once at load, so a picture that is not there fails the start.
+    // Every field of the element and its children, read and checked: done once at load, so a picture that is not
+    // there fails the start, and what a build uses was checked then.
+    LayoutElement Describe(const nlohmann::ordered_json& element) const;
     void Check(const nlohmann::ordered_json& element) const;
-    // Builds the element on the object (its rect, components and children); the element must have passed Check.
+    // Builds the element on the object (its rect, components and children) from its description and nothing else.
+    static void Make(const LayoutElement& element, Engine::GameObject& object);
     void Build(const nlohmann::ordered_json& element, Engine::GameObject& object) const;
 
     [[noreturn]] void Fail(const std::string& what) const;
+    // Runs a read of the file's fields (Engine::AuthoredJson); a field it refuses fails the asset, naming it.
+    template <typename Read>
+    decltype(auto) Checked(Read&& read) const {
+        try {
+            return std::forward<Read>(read)();
+        } catch (const Engine::AuthoredJson::Error& error) {
+            Fail(error.what());
+        }
+    }
 
     // A template made from a whole authored file, read and checked now; `finish` adds the behaviour to each built
     // tree (its components and their editor fields).

@@ -6,9 +6,17 @@
 
 namespace Core {
 
-void LocalizedText::SetKey(std::string key) {
+void LocalizedText::SetKey(std::string key, std::string suffix) {
     _key = std::move(key);
+    _suffix = std::move(suffix);
     if (isActiveAndEnabled()) Refresh();
+}
+
+LocalizedText& LocalizedText::Show(Engine::GameObject& label, std::string key, std::string suffix) {
+    auto* localized = label.GetComponent<LocalizedText>();
+    if (!localized) localized = &label.AddComponent<LocalizedText>();
+    localized->SetKey(std::move(key), std::move(suffix));
+    return *localized;
 }
 
 void LocalizedText::OnEnable() {
@@ -21,7 +29,8 @@ void LocalizedText::OnDisable() {
 }
 
 void LocalizedText::Refresh() {
-    if (auto* label = GetComponent<Engine::Text>()) label->text = Engine::Localization::GetTranslationText(_key);
+    if (auto* label = GetComponent<Engine::Text>())
+        label->text = Engine::Localization::GetTranslationText(_key) + _suffix;
 }
 
 }  // namespace Core

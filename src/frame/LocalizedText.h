@@ -8,14 +8,17 @@
 namespace Core {
 
 // Shows the translation of a key in the label on the same object, and follows every change of language while it is
-// shown (a hidden label catches up when it is shown again).
+// shown (a hidden label catches up when it is shown again). A suffix that is no word (a number) may follow the
+// translation: "Mission" and " 12" read "Mission 12", and "Миссия 12" after a switch.
 class LocalizedText final : public Engine::Component {
 public:
     LocalizedText() = default;
     explicit LocalizedText(std::string key) : _key(std::move(key)) {}
 
     const std::string& Key() const { return _key; }
-    void SetKey(std::string key);
+    void SetKey(std::string key, std::string suffix = {});
+    // Shows a key with its suffix on the label of an object, giving the object a LocalizedText when it has none.
+    static LocalizedText& Show(Engine::GameObject& label, std::string key, std::string suffix = {});
 
 protected:
     void OnEnable() override;
@@ -25,6 +28,7 @@ private:
     void Refresh();
 
     std::string _key;
+    std::string _suffix;
     Engine::ScopedSubscription _languageChanged;
 };
 

@@ -2,14 +2,23 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AuthoredJson.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/RectTransform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "src/frame/BaseWindow.h"
 #include "src/frame/LayoutAsset.h"
+#include "src/frame/LayoutElement.h"
 
 namespace Core::WindowSystem {
+
+int WindowTemplates::CanvasOrder(const nlohmann::ordered_json& json) {
+    const auto canvas = json.find("canvas");
+    if (canvas == json.end()) return 0;
+    return Engine::AuthoredJson::Within("canvas",
+                                        [&] { return Engine::AuthoredJson::WholeNumber(*canvas, "sortingOrder", 0); });
+}
 
 WindowTemplates::WindowTemplates() {
     RegisterClass("BaseWindow",
@@ -43,21 +52,15 @@ std::shared_ptr<const Engine::Template> WindowTemplates::Load(const std::string&
     if (window.contains("pauseAtShow") && !window["pauseAtShow"].is_boolean())
         asset.Fail("\"pauseAtShow\" has the wrong kind of value");
     const bool pauseAtShow = window.value("pauseAtShow", false);
-    int sortingOrder = 0;
-    if (json.contains("canvas")) {
-        const auto& canvas = json["canvas"];
-        if (canvas.contains("sortingOrder") && !canvas["sortingOrder"].is_number_integer())
-            asset.Fail("\"sortingOrder\" has the wrong kind of value");
-        sortingOrder = canvas.value("sortingOrder", 0);
-    }
-    asset.Check(json);
+    const int sortingOrder = asset.Checked([&] { return CanvasOrder(json); });
+    auto element = std::make_shared<const LayoutElement>(asset.Describe(json));
     ClassBuilder builder = found->second(window, asset);
 
-    const std::string name = json["name"].get<std::string>();
+    const std::string name = element->name;
     return std::make_shared<Engine::Template>(
-        name, [json = std::move(json), asset, builder = std::move(builder), type = *type, pauseAtShow,
+        name, [element = std::move(element), builder = std::move(builder), type = *type, pauseAtShow,
                sortingOrder](Engine::GameObject& root) {
-            asset.Build(json, root);
+            LayoutAsset::Make(*element, root);
             root.GetComponent<Engine::RectTransform>()->SetFill();
             root.AddComponent<Engine::Canvas>().sortingOrder = sortingOrder;
             builder(root).SetEditorFields(type, pauseAtShow);

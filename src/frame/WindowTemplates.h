@@ -42,6 +42,10 @@ public:
     std::shared_ptr<const Engine::Template> Load(const std::string& relativePath) const;
     std::vector<std::shared_ptr<const Engine::Template>> LoadAll(const std::vector<std::string>& relativePaths) const;
 
+    // The sorting order of a template's canvas ("canvas": {"sortingOrder": N}), 0 without one; throws an
+    // Engine::AuthoredJson::Error for a value that is not a whole number.
+    static int CanvasOrder(const nlohmann::ordered_json& json);
+
 private:
     std::map<std::string, ClassLoader, std::less<>> _classes;
 };

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AuthoredJson.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/platform/Resources.h"
 #include "src/meta/ShopItemView.h"
@@ -25,12 +26,13 @@ std::string TextField(const Json& item, const char* key, const std::string& file
     return item[key].get<std::string>();
 }
 
+// A count or a price: never negative, and far from where a sum of them could overflow.
 int IntField(const Json& item, const char* key, const std::string& file) {
-    if (!item.contains(key)) return 0;
-    if (!item[key].is_number_integer()) Fail(file, std::string("\"") + key + "\" must be a whole number");
-    const auto value = item[key].get<long long>();
-    if (value < 0 || value > 1'000'000'000) Fail(file, std::string("\"") + key + "\" may not be negative or huge");
-    return static_cast<int>(value);
+    try {
+        return Engine::AuthoredJson::WholeNumber(item, key, 0, 0, 1'000'000'000);
+    } catch (const Engine::AuthoredJson::Error& error) {
+        Fail(file, error.what());
+    }
 }
 
 void ReadBase(const Json& item, ShopItemConfig& config, const std::string& file, ShopTab tab,

@@ -20,8 +20,10 @@
 #include "src/frame/AudioSystem.h"
 #include "src/frame/IWindowHandler.h"
 #include "src/frame/LayoutAsset.h"
+#include "src/frame/LayoutElement.h"
 #include "src/frame/LocalizedText.h"
 #include "src/meta/GemDataHolder.h"
+#include "src/meta/PopupTextWindowDto.h"
 #include "src/meta/ShopWindow.h"
 
 namespace Core::Shop {
@@ -64,17 +66,15 @@ ShopItemView& AddView(Engine::GameObject& root, ShopTab tab) {
 
 std::shared_ptr<const Engine::Template> ShopItemView::LoadTemplate(const std::string& file, ShopTab tab) {
     const LayoutAsset asset(file, "shop item template");
-    auto json = asset.Read();
-    asset.Check(json);
-    for (const char* element : {"Icon", "Header"}) {
-        const auto& children = json.value("children", nlohmann::ordered_json::array());
+    auto element = std::make_shared<const LayoutElement>(asset.Describe(asset.Read()));
+    for (const char* part : {"Icon", "Header"}) {
         bool present = false;
-        for (const auto& child : children) present = present || child.value("name", "") == element;
-        if (!present) asset.Fail(std::string("it has no \"") + element + "\"");
+        for (const LayoutElement& child : element->children) present = present || child.name == part;
+        if (!present) asset.Fail(std::string("it has no \"") + part + "\"");
     }
-    const std::string name = json["name"].get<std::string>();
-    return std::make_shared<Engine::Template>(name, [json = std::move(json), asset, tab](Engine::GameObject& root) {
-        asset.Build(json, root);
+    const std::string name = element->name;
+    return std::make_shared<Engine::Template>(name, [element = std::move(element), tab](Engine::GameObject& root) {
+        LayoutAsset::Make(*element, root);
         AddView(root, tab);
     });
 }
@@ -164,15 +164,22 @@ void ShopItemView::OpenGemsTab() {
         shop->OpenTab(ShopTab::Gems);
 }
 
-void ShopItemView::BuyOnce(Gem::GemDataHolder& gems, int price, const std::function<void()>& deliver) {
+void ShopItemView::BuyOnce(Gem::GemDataHolder& gems, int price, const std::function<bool()>& deliver) {
     SetInteractable(false);
     Click();
     if (price >= 1 && gems.CanTakeGems(price)) {
-        deliver();
-        ShowCompletePurchaseWindow();
+        if (deliver()) ShowCompletePurchaseWindow();
     } else if (!gems.CanTakeGems(price)) {
         OpenGemsTab();
     }
+}
+
+bool ShopItemView::Store(Gem::GemDataHolder& gems, Data::IDataHolder& goods) {
+    if (gems.Registry().SaveTogether({goods, gems})) return true;
+    gems.UpdateGemBalance.Raise(gems.AmountGems());
+    _windowHandler->ShowWindow(WindowSystem::WindowType::PopupTextWindow,
+                               {Windows::Dto::PopupTextWindowDto{"PURCHASE_NOT_SAVED", {}}});
+    return false;
 }
 
 void ShopBoosterItemView::Constructor(Game::Boosters::BoosterDataHolder& boosters, Gem::GemDataHolder& gems) {
@@ -203,8 +210,7 @@ void ShopBoosterItemView::OnClick() {
     }
     _boosters->AddBuster(_config.boosterType, 1);
     _gems->TakeGems(_config.gemPrice);
-    _gems->Registry().SaveTogether({*_boosters, *_gems});
-    ShowCompletePurchaseWindow();
+    if (Store(*_gems, *_boosters)) ShowCompletePurchaseWindow();
 }
 
 void ShopCollectionItemView::Constructor(CollectionSystem::CollectionDataHolder& collections,
@@ -233,8 +239,9 @@ void ShopCollectionItemView::OnClick() {
     BuyOnce(*_gems, _config.gemPrice, [this] {
         _collections->AddCollection(_config.collectionType, 2);
         _gems->TakeGems(_config.gemPrice);
-        _gems->Registry().SaveTogether({*_collections, *_gems});
+        if (!Store(*_gems, *_collections)) return false;
         SetAsBought();
+        return true;
     });
 }
 
@@ -262,7 +269,7 @@ void ShopNoAdItemView::OnClick() {
     BuyOnce(*_gems, _config.gemPrice, [this] {
         _ads->DeactivateAdOneDay();
         _gems->TakeGems(_config.gemPrice);
-        _gems->Registry().SaveTogether({*_ads, *_gems});
+        return Store(*_gems, *_ads);
     });
 }
 

@@ -32,6 +32,9 @@ class AdvertisementDataHolder;
 namespace Core::Gem {
 class GemDataHolder;
 }
+namespace Core::Data {
+class IDataHolder;
+}
 
 namespace Core::Shop {
 
@@ -67,8 +70,11 @@ protected:
     void WritePrice(int price, bool showDisplay);
     void SetInteractable(bool interactable);
     // A good sold once per build of its tab: the button goes off at the tap, paid or not; a price below 1 sells
-    // nothing. `deliver` hands over the goods and saves them with the payment in one step.
-    void BuyOnce(Gem::GemDataHolder& gems, int price, const std::function<void()>& deliver);
+    // nothing. `deliver` hands over the goods, takes the price and stores both (see Store); false when not stored.
+    void BuyOnce(Gem::GemDataHolder& gems, int price, const std::function<bool()>& deliver);
+    // The goods and their price saved in one registry write. When that cannot be done both go back to what was
+    // stored (the balance as it was), and the player is told; false then.
+    bool Store(Gem::GemDataHolder& gems, Data::IDataHolder& goods);
 
 private:
     void FindElements();

@@ -11,7 +11,12 @@
 namespace Core::Game::Mission {
 
 EditedMissionList EditedMissionList::Load(const std::string& list) {
-    const auto json = Engine::JsonUtility::Parse(Engine::Resources::LoadText(list));
+    nlohmann::ordered_json json;
+    try {
+        json = Engine::JsonUtility::Parse(Engine::Resources::LoadText(list));
+    } catch (const std::exception& error) {
+        throw std::runtime_error("Mission list " + list + " cannot be read: " + error.what());
+    }
     const auto files = json.find("settings");
     if (files == json.end() || !files->is_array())
         throw std::runtime_error("Mission list " + list + ": \"settings\" must be a list of mission files");

@@ -7,22 +7,31 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AuthoredJson.h"
 #include "engine/core/Log.h"
 
 namespace Core::Game::Mission {
 
 void GameMissionSetting::Read(const nlohmann::ordered_json& json) {
+    using Engine::AuthoredJson;
+    using Json = nlohmann::ordered_json;
     GameSetting::Read(json);
-    Guid = json.value("Guid", std::string());
+    Guid = AuthoredJson::Text(json, "Guid", {});
     Tasks.clear();
-    if (const auto it = json.find("Tasks"); it != json.end() && !it->is_null()) it->get_to(Tasks);
+    AuthoredJson::ForEach(json, "Tasks", [this](const Json& task) { Tasks.push_back(task.get<TaskTargetData>()); });
     LimitationsData.clear();
-    if (const auto it = json.find("LimitationsData"); it != json.end() && !it->is_null()) it->get_to(LimitationsData);
+    AuthoredJson::ForEach(json, "LimitationsData",
+                          [this](const Json& limit) { LimitationsData.push_back(limit.get<TaskLimitationData>()); });
     gemReward = {0, 0, 0};
-    if (const auto it = json.find("gemReward"); it != json.end() && !it->is_null()) it->get_to(gemReward);
+    if (const auto it = json.find("gemReward"); it != json.end() && !it->is_null()) {
+        gemReward.clear();
+        AuthoredJson::ForEach(json, "gemReward",
+                              [this](const Json& gems) { gemReward.push_back(AuthoredJson::WholeNumberOf(gems, "")); });
+    }
     tutorialMissionData.reset();
     if (const auto it = json.find("tutorialMissionData"); it != json.end() && !it->is_null())
-        tutorialMissionData = it->get<TutorialMissionData>();
+        tutorialMissionData =
+            AuthoredJson::Within("tutorialMissionData", [&] { return it->get<TutorialMissionData>(); });
 }
 
 void GameMissionSetting::Write(nlohmann::ordered_json& json) const {

@@ -1,11 +1,13 @@
 #include "src/modes/GameTimer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "engine/core/Time.h"
 #include "engine/render/Image.h"
+#include "engine/render/RectTransform.h"
 #include "engine/render/Slider.h"
 #include "engine/render/Text.h"
 #include "engine/tasks/Yield.h"
@@ -33,8 +35,28 @@ void GameTimer::StopTimer() {
 }
 
 void GameTimer::UpdateSlider() {
-    if (auto* slider = _slider.Get())
-        slider->SetValue(ConvertRange(0.0f, static_cast<float>(_totalSeconds), 0.0f, 1.0f, _currLeftSeconds));
+    auto* slider = _slider.Get();
+    if (!slider) return;
+    const float share = ConvertRange(0.0f, static_cast<float>(_totalSeconds), 0.0f, 1.0f, _currLeftSeconds);
+    // A frame whose bar and digits look as before draws nothing, so the bar only moves when its edge crosses a pixel.
+    const float shown = ShownShare(share, BarPixels(*slider));
+    if (shown != slider->value()) slider->SetValue(shown);
+}
+
+float GameTimer::BarPixels(const Engine::Slider& slider) {
+    const auto* bar = dynamic_cast<const Engine::RectTransform*>(&slider.transform());
+    if (!bar) return 0.0f;
+    // Screen canvases place their elements in pixels, so the bar's ends in the world are its ends on the screen.
+    const Engine::Rect r = bar->rect();
+    const Engine::Vector3 left = bar->TransformPoint({r.x, r.y, 0.0f});
+    const Engine::Vector3 right = bar->TransformPoint({r.x + r.width, r.y, 0.0f});
+    return std::hypot(right.x - left.x, right.y - left.y);
+}
+
+float GameTimer::ShownShare(float share, float barPixels) {
+    if (barPixels < 1.0f || share <= 0.0f) return share;
+    // Rounded up, so the bar is empty only when the time is out.
+    return std::min(1.0f, std::ceil(share * barPixels - 1e-3f) / barPixels);
 }
 
 float GameTimer::ConvertRange(float originalStart, float originalEnd, float newStart, float newEnd, float value) {

@@ -32,12 +32,16 @@ public:
     void UpdateSlider();
     float LeftSeconds() const { return _currLeftSeconds; }
 
+    // The bar's share as a bar of `barPixels` pixels can show it: in whole-pixel steps, rounded up (as it is when the
+    // width is not known).
+    static float ShownShare(float share, float barPixels);
     static float ConvertRange(float originalStart, float originalEnd, float newStart, float newEnd, float value);
     // "mm:ss" of a time span rounded to the millisecond; hours are not shown and a negative span has no sign.
     static std::string Format(float seconds);
 
 private:
     Engine::Task<> ProcessTimer();
+    static float BarPixels(const Engine::Slider& slider);
 
     std::optional<Engine::CancellationTokenSource> _cancellationTokenSource;
     float _currLeftSeconds = 0.0f;

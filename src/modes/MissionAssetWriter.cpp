@@ -1,10 +1,13 @@
 #include "src/modes/MissionAssetWriter.h"
 
-#include <fstream>
+#include <cstdint>
 #include <memory>
+#include <span>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "src/data/LocalDataWriter.h"
 #include "src/modes/GameMissionSetting.h"
 #include "src/modes/MissionBot.h"
 
@@ -27,16 +30,16 @@ std::string MissionAssetWriter::Write(const std::filesystem::path& file, const G
     if (const auto faults = Bot::MissionBot::Check(checked, CheckSeeds); !faults.empty()) return faults.front();
     Json json;
     mission.Write(json);
-    // Written beside the asset first, so a failed write leaves the old file whole.
-    const std::filesystem::path part = file.string() + ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out << Format(json);
-        if (!out) return "cannot write " + part.string();
+    const std::string text = Format(json);
+    // The save writer's way: a synced side file renamed over the asset, gone again when anything fails, so a failed
+    // write leaves the old file whole and nothing beside it. The reason names the file, not its whole path, to fit
+    // the editor's status line; the caller logs the path.
+    try {
+        Core::Data::LocalDataWriter::ReplaceFile(
+            file.string(), std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    } catch (const std::system_error& error) {
+        return "cannot write " + file.filename().string() + ": " + error.code().message();
     }
-    std::error_code error;
-    std::filesystem::rename(part, file, error);
-    if (error) return "cannot replace " + file.string() + ": " + error.message();
     return {};
 }
 

@@ -31,7 +31,8 @@ Limits LimitsOf(const Core::Game::Mission::GameMissionSetting& mission) {
         if (limit.Type == LimitationType::Steps) limits.steps = limit.TargetValue;
         // The countdown runs out at the limit: the last swipe that counts comes before it.
         if (limit.Type == LimitationType::Time)
-            limits.swipes = static_cast<int>(limit.TargetValue * MissionBot::SwipesPerSecond);
+            limits.swipes = static_cast<int>(
+                std::min<double>(limit.TargetValue * MissionBot::SwipesPerSecond, std::numeric_limits<int>::max()));
     }
     return limits;
 }

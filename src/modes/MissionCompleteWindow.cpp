@@ -22,6 +22,7 @@
 #include "src/meta/GemDataHolder.h"
 #include "src/modes/GameMissionSetting.h"
 #include "src/modes/MissionDataHolder.h"
+#include "src/modes/RewardedRequest.h"
 
 namespace Core::Game::Mission {
 namespace {
@@ -94,11 +95,7 @@ void MissionCompleteWindow::Show(const WindowSystem::OpenData& openData) {
     if (openData.empty() || openData[0].type() != typeid(std::pair<int, int>))
         throw std::invalid_argument("The mission complete window needs the pair (previous stars, new stars)");
     const auto [previous, stars] = std::any_cast<std::pair<int, int>>(openData[0]);
-    // A window shown again in the same scene pays nothing more: the win it stands for has been paid.
-    if (!_rewardGiven) {
-        _rewardGiven = true;
-        GiveReward(previous, stars);
-    }
+    GiveReward(previous, stars);
     _adsFacade->DestroyBanner();
 }
 
@@ -123,8 +120,8 @@ void MissionCompleteWindow::GiveReward(int prevStars, int newStars) {
     _rewardText->SetActive(true);
     // The double is offered only while it can be had: online, and with the ads started.
     _doubleRewardButton->gameObject().SetActive(_internetCheckerController->HasInternet() && _adsFacade->IsInit());
+    // Paid with the stars at the winning swipe: the window only shows them.
     _giveGems = *gems;
-    _gemDataHolder->AddGems(_giveGems);
     ShowReward(_giveGems);
 }
 
@@ -136,16 +133,18 @@ void MissionCompleteWindow::OnDoubleReward() {
     if (_doubleRequested) return;
     _doubleRequested = true;
     const Engine::WeakRef<MissionCompleteWindow> self(this);
-    _adsFacade
-        ->ShowRewarded(DoubleRewardPlacement,
-                       [self, gems = _gemDataHolder, amount = _giveGems](RewardStatus status) {
-                           if (self) {
-                               self->OnShowedDoubleReward(status);
-                           } else if (status == RewardStatus::Success) {
-                               gems->AddGems(amount);  // watched to the end after the scene went: still earned
-                           }
-                       })
-        .Forget();
+    Engine::Task<bool> request = _adsFacade->ShowRewarded(
+        DoubleRewardPlacement, [self, gems = _gemDataHolder, amount = _giveGems](RewardStatus status) {
+            if (self) {
+                self->OnShowedDoubleReward(status);
+            } else if (status == RewardStatus::Success) {
+                gems->AddGems(amount);  // watched to the end after the scene went: still earned
+            }
+        });
+    // Offline the request ends unanswered: the button stays for another try.
+    WhenUnanswered(std::move(request), [self] {
+        if (self) self->_doubleRequested = false;
+    }).Forget();
 }
 
 void MissionCompleteWindow::OnShowedDoubleReward(RewardStatus status) {

@@ -42,8 +42,9 @@ namespace Core::Game::Mission {
 class GameMissionSetting;
 class MissionDataHolder;
 
-// A won mission: its best stars, the gems an improved best earns (doubled once by a rewarded ad while one can be
-// had), and the ways on: the next mission, a replay, the menu or the missions list.
+// A won mission: its best stars, the gems an improved best earned (paid with the stars at the winning swipe, doubled
+// once by a rewarded ad while one can be had), and the ways on: the next mission, a replay, the menu or the missions
+// list.
 class MissionCompleteWindow final : public WindowSystem::BaseWindow {
 public:
     using RewardStatus = Modules::Ads::Formats::Rewarded::CallbackStatus;
@@ -71,8 +72,6 @@ public:
     void OpenMissionsPanel();
 
     int GivenGems() const { return _giveGems; }
-    // Whether this window has paid the win it was shown for; a win it never paid is paid as the scene ends.
-    bool RewardGiven() const { return _rewardGiven; }
 
 protected:
     void Awake() override;
@@ -103,7 +102,6 @@ private:
     std::shared_ptr<const GameMissionSetting> _setting;
     MissionSaveData _missionSaveData;
     int _giveGems = 0;
-    bool _rewardGiven = false;      // the win's gems went out at the first show; later shows pay nothing
     bool _doubleRequested = false;  // one rewarded request per window: a second tap while it runs is ignored
 };
 

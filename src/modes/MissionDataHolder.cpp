@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "src/meta/GemDataHolder.h"
 #include "src/modes/GameMissionSetting.h"
 #include "src/modes/MissionSettingsHolder.h"
 
@@ -26,6 +27,14 @@ void MissionDataHolder::SaveFinishMission(const GameMissionSetting& setting, int
     // "No units" is kept as an empty list, the form the record reads back as, so an unchanged record is not
     // written again.
     record.gameData.DataUnits = std::vector<GameUnitData>{};
+}
+
+int MissionDataHolder::RecordWin(const GameMissionSetting& setting, int stars, Gem::GemDataHolder& wallet) {
+    const int previous = GetMissionDataByGuid(setting.Guid).stars;
+    SaveFinishMission(setting, stars);
+    if (const std::optional<int> gems = setting.GemsEarned(previous, stars)) wallet.AddGems(*gems);
+    Registry().SaveTogether({*this, wallet}, Data::IHoldersRegistry::Unstored::KeepOwed);
+    return previous;
 }
 
 MissionSaveData MissionDataHolder::GetMissionDataByGuid(const std::string& guid) {

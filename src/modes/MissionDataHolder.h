@@ -9,6 +9,10 @@
 #include "src/data/DataHolder.h"
 #include "src/modes/MissionsProgressSaveData.h"
 
+namespace Core::Gem {
+class GemDataHolder;
+}
+
 namespace Core::Game::Mission {
 
 class GameMissionSetting;
@@ -26,6 +30,10 @@ public:
 
     // Keeps the better of the saved best and `stars`; a first win is appended after the others.
     void SaveFinishMission(const GameMissionSetting& setting, int stars);
+    // A win: the better best and the gems it earns over the previous best, paid into the wallet and written with
+    // the stars in one registry write, so no end of the program keeps the stars without the gems. Returns the
+    // previous best.
+    int RecordWin(const GameMissionSetting& setting, int stars, Gem::GemDataHolder& wallet);
     // The first entry under the guid, or the default entry (0 stars, no guid).
     MissionSaveData GetMissionDataByGuid(const std::string& guid);
     // The first mission in list order that has never been won; none when all have.

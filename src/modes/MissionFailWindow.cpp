@@ -15,6 +15,7 @@
 #include "src/frame/InternetCheckerController.h"
 #include "src/frame/LayoutAsset.h"
 #include "src/frame/SceneProvider.h"
+#include "src/modes/RewardedRequest.h"
 
 namespace Core::Game::Mission {
 namespace {
@@ -82,12 +83,13 @@ void MissionFailWindow::OnAdContinue() {
     if (_continueRequested) return;
     _continueRequested = true;
     const Engine::WeakRef<MissionFailWindow> self(this);
-    _adsFacade
-        ->ShowRewarded(ContinuePlacement,
-                       [self](RewardStatus status) {
-                           if (self) self->OnShowedRewardAd(status);
-                       })
-        .Forget();
+    Engine::Task<bool> request = _adsFacade->ShowRewarded(ContinuePlacement, [self](RewardStatus status) {
+        if (self) self->OnShowedRewardAd(status);
+    });
+    // Offline the request ends unanswered: the continue stays for another try.
+    WhenUnanswered(std::move(request), [self] {
+        if (self) self->_continueRequested = false;
+    }).Forget();
 }
 
 // A watched ad clears room on a full board and play goes on from where it stood; any other answer leaves the window

@@ -146,9 +146,7 @@ void MissionGameController::Finish() {
         if (limit) limit->Finish();
     const int stars = CalcStars();
     _simpleTimer.Finish();
-    const int previous = _missionDataHolder.GetMissionDataByGuid(_setting->Guid).stars;
-    _missionDataHolder.SaveFinishMission(*_setting, stars);
-    _win = {previous, stars};
+    const int previous = _missionDataHolder.RecordWin(*_setting, stars, _gemDataHolder);
     _gameSwipeController.EnableSwipe = false;
     FinishSequence(previous, stars).Forget();
 }
@@ -211,21 +209,10 @@ void MissionGameController::OnUseBooster(BoosterType boosterType) {
 // The goals and limits are not stopped here: they end with the scene's objects.
 void MissionGameController::Dispose() {
     _lifetime.Cancel();
-    PayWinNotShown();
     for (auto& subscription : _onFailMission) subscription.Reset();
     _onInit.Reset();
     _onFullMap.Reset();
     _onUseBooster.Reset();
-}
-
-// The stars were saved at the winning swipe and the next win is measured against them, so gems left unpaid now (the
-// settings' way back to the menu while the win's waits stand paused, a reload, the program closing) would be lost.
-void MissionGameController::PayWinNotShown() {
-    if (!_win) return;
-    const auto [previous, stars] = *std::exchange(_win, std::nullopt);
-    const auto* window = _windowHandler.GetWindow<MissionCompleteWindow>(WindowType::MissionCompleteWindow);
-    if (window && window->RewardGiven()) return;
-    if (const std::optional<int> gems = _setting->GemsEarned(previous, stars)) _gemDataHolder.AddGems(*gems);
 }
 
 }  // namespace Core::Game::Mission

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -49,7 +48,7 @@ class MissionTutorialController;
 // One mission run: starts it when the board is ready, wins it when every goal is reached, fails it when a limit is
 // used up or the board is full. The outcome reaches the player through the window service: MissionCompleteWindow
 // opens with a std::pair<int, int> (previous best, new stars), MissionFailWindow with a MissionFailWindowOpenData.
-// The complete window pays the win's gems as it opens; a scene that ends before that pays them on its way out.
+// The win's gems are paid with its stars at the winning swipe; the complete window shows them.
 class MissionGameController final : public Engine::IDisposable, public Engine::Liveness {
 public:
     MissionGameController(GameSettingHolder& gameSettingHolder, MissionGameFactory::Factory& missionGameFactory,
@@ -90,7 +89,6 @@ private:
     void Fail();
     void OnUseBooster(BoosterType boosterType);
     void OnEntranceClosed();
-    void PayWinNotShown();
 
     GameSettingHolder& _gameSettingHolder;
     MissionGameFactory::Factory& _missionGameFactory;
@@ -113,8 +111,6 @@ private:
     bool _isFinishedMission = false;
     std::vector<std::unique_ptr<Interfaces::IMissionGame>> _missions;
     std::vector<std::unique_ptr<Interfaces::IMissionLimitation>> _limits;
-    // (previous best, new stars) of the win, from the moment its stars are saved.
-    std::optional<std::pair<int, int>> _win;
 
     // Cancelled when the scene ends, so the waits of the win and of the tutorial never resume into it.
     Engine::CancellationTokenSource _lifetime;

@@ -85,11 +85,11 @@ double MissionGoals::Distance(const GameUnitMap& map, int totalScore, int multip
                         progress.push_back(std::log(unit.Score) / growth / target);
                 });
                 std::sort(progress.rbegin(), progress.rend());
-                const int missing = std::max(0, goal.data.amount - goal.taken);
-                for (int i = 0; i < missing; ++i) {
-                    const double best = i < static_cast<int>(progress.size()) ? progress[i] : 0.0;
-                    distance += 1.0 - 0.9 * best * best;
-                }
+                // Units beyond those on the board have come no way at all: each of them costs a whole one.
+                const long long missing = std::max(0LL, static_cast<long long>(goal.data.amount) - goal.taken);
+                const std::size_t started = std::min(progress.size(), static_cast<std::size_t>(missing));
+                for (std::size_t i = 0; i < started; ++i) distance += 1.0 - 0.9 * progress[i] * progress[i];
+                distance += static_cast<double>(missing - static_cast<long long>(started));
                 break;
             }
             case TaskType::Score:

@@ -1,15 +1,16 @@
 #include "src/modes/MissionPanelView.h"
 
-#include "engine/platform/Localization.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Text.h"
+#include "engine/scene/GameObject.h"
+#include "src/frame/LocalizedText.h"
 
 namespace Core::Game::Mission {
 
-// "Mission 12" in English; the word follows the player's language.
+// "Mission 12" in English; the word follows the player's language, also when it changes during the mission.
 void MissionPanelView::Init(int numberMission) {
     if (auto* text = numberMissionText.Get())
-        text->text = Engine::Localization::GetTranslationText(TitleKey) + " " + std::to_string(numberMission);
+        LocalizedText::Show(text->gameObject(), TitleKey, " " + std::to_string(numberMission));
 }
 
 void MissionPanelView::Complete() {

@@ -1,5 +1,6 @@
 #include "src/modes/MissionTutorialController.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Yield.h"
+#include "src/ads/AdScreenView.h"
 #include "src/board/GameSwipeController.h"
 #include "src/frame/Const.h"
 #include "src/frame/ViewPool.h"
@@ -17,6 +19,10 @@ namespace Core::Game::Mission {
 MissionTutorialController::MissionTutorialController(Views::ViewPool& viewPool,
                                                      GameSwipeController& gameSwipeController)
     : _viewPool(viewPool), _gameSwipeController(gameSwipeController) {}
+
+void MissionTutorialController::SetAdScreen(const AdsSystem::AdScreenView& adScreen) {
+    _adScreen = &adScreen;
+}
 
 void MissionTutorialController::ShowTutorial(const TutorialMissionData& data) {
     _data = data;
@@ -76,9 +82,17 @@ Engine::Task<> MissionTutorialController::CheckTouchOnScreen(Engine::WeakRef<Mis
     while (true) {
         co_await Engine::Yield();
         if (!self) co_return;
-        if (Engine::Input::touchCount() > 0) break;
+        if (self->HasSceneTouch()) break;
     }
     self->NextStep();
+}
+
+// The tap that closes an ad over the board, or any touch on it, is the ad's: the step waits for one on the game.
+bool MissionTutorialController::HasSceneTouch() const {
+    const AdsSystem::AdScreenView* ad = _adScreen.Get();
+    const std::vector<Engine::Touch>& touches = Engine::Input::touches();
+    return std::any_of(touches.begin(), touches.end(),
+                       [ad](const Engine::Touch& touch) { return !ad || !ad->OwnsTouch(touch.fingerId); });
 }
 
 void MissionTutorialController::OnSwipeAction(GameSwipeDirection) {

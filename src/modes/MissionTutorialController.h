@@ -12,6 +12,9 @@ class View;
 class ViewPool;
 }  // namespace Views
 
+namespace Core::AdsSystem {
+class AdScreenView;
+}
 namespace Core::Game {
 class GameSwipeController;
 enum class GameSwipeDirection : int;
@@ -30,6 +33,8 @@ public:
     MissionTutorialController(const MissionTutorialController&) = delete;
     MissionTutorialController& operator=(const MissionTutorialController&) = delete;
 
+    // The scene's full-screen ad view: a touch that belongs to an ad ends no step.
+    void SetAdScreen(const AdsSystem::AdScreenView& adScreen);
     // At most once per mission play.
     void ShowTutorial(const TutorialMissionData& data);
     void NextStep();
@@ -48,12 +53,14 @@ public:
 
 private:
     static Engine::Task<> CheckTouchOnScreen(Engine::WeakRef<MissionTutorialController> self);
+    bool HasSceneTouch() const;
 
     Views::ViewPool& _viewPool;
     GameSwipeController& _gameSwipeController;
     TutorialMissionData _data;
     Engine::WeakRef<MissionTutorialView> _missionTutorialView;
     Engine::WeakRef<Views::View> _arrowView;
+    Engine::WeakRef<const AdsSystem::AdScreenView> _adScreen;
     int _currentStepIndex = -1;
     bool _isSkip = false;
     Engine::ScopedSubscription _onSkip;

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AuthoredJson.h"
+
 namespace Core::Game::Mission {
 
 void to_json(nlohmann::ordered_json& json, const TaskLimitationData& data) {
@@ -12,8 +14,9 @@ void to_json(nlohmann::ordered_json& json, const TaskLimitationData& data) {
 
 void from_json(const nlohmann::ordered_json& json, TaskLimitationData& data) {
     data = TaskLimitationData{};
-    data.Type = static_cast<LimitationType>(json.at("Type").get<int>());
-    data.TargetValue = json.at("TargetValue").get<int>();
+    using Engine::AuthoredJson;
+    data.Type = static_cast<LimitationType>(AuthoredJson::RequiredWholeNumber(json, "Type"));
+    data.TargetValue = AuthoredJson::RequiredWholeNumber(json, "TargetValue");
 }
 
 }  // namespace Core::Game::Mission

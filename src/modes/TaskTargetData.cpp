@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AuthoredJson.h"
+
 namespace Core::Game::Mission {
 
 void to_json(nlohmann::ordered_json& json, const TaskTargetData& data) {
@@ -12,10 +14,11 @@ void to_json(nlohmann::ordered_json& json, const TaskTargetData& data) {
 }
 
 void from_json(const nlohmann::ordered_json& json, TaskTargetData& data) {
+    using Engine::AuthoredJson;
     data = TaskTargetData{};
-    data.type = static_cast<TaskType>(json.at("type").get<int>());
-    data.targetValue = json.value("targetValue", 0);
-    data.amount = json.value("amount", 0);
+    data.type = static_cast<TaskType>(AuthoredJson::RequiredWholeNumber(json, "type"));
+    data.targetValue = AuthoredJson::WholeNumber(json, "targetValue", 0);
+    data.amount = AuthoredJson::WholeNumber(json, "amount", 0);
 }
 
 }  // namespace Core::Game::Mission

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AuthoredJson.h"
+
 namespace Core::Game::Mission {
 
 void to_json(nlohmann::ordered_json& json, const StepData& step) {
@@ -13,11 +15,12 @@ void to_json(nlohmann::ordered_json& json, const StepData& step) {
 }
 
 void from_json(const nlohmann::ordered_json& json, StepData& step) {
+    using Engine::AuthoredJson;
     step = StepData{};
-    step.key = json.value("key", std::string());
-    step.arrowView = json.value("arrowView", std::string());
-    step.canSkip = json.value("canSkip", false);
-    step.actionType = static_cast<ActionType>(json.value("actionType", 0));
+    step.key = AuthoredJson::Text(json, "key", {});
+    step.arrowView = AuthoredJson::Text(json, "arrowView", {});
+    step.canSkip = AuthoredJson::Flag(json, "canSkip", false);
+    step.actionType = static_cast<ActionType>(AuthoredJson::WholeNumber(json, "actionType", 0));
 }
 
 void to_json(nlohmann::ordered_json& json, const TutorialMissionData& data) {
@@ -27,7 +30,8 @@ void to_json(nlohmann::ordered_json& json, const TutorialMissionData& data) {
 
 void from_json(const nlohmann::ordered_json& json, TutorialMissionData& data) {
     data = TutorialMissionData{};
-    if (const auto it = json.find("steps"); it != json.end()) it->get_to(data.steps);
+    Engine::AuthoredJson::ForEach(
+        json, "steps", [&data](const nlohmann::ordered_json& step) { data.steps.push_back(step.get<StepData>()); });
 }
 
 }  // namespace Core::Game::Mission

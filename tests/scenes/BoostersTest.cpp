@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "GameRoad.h"
+#include "engine/render/RectTransform.h"
 #include "engine/render/Text.h"
 #include "src/board/BoosterButton.h"
 #include "src/board/BoosterController.h"
@@ -17,8 +20,10 @@
 #include "src/board/GameSwipeController.h"
 #include "src/board/GameUnitView.h"
 #include "src/board/GameUnitViewController.h"
+#include "src/board/SelectUnitView.h"
 #include "src/board/TotalScoreHolder.h"
 #include "src/frame/WindowScenario.h"
+#include "src/meta/ShopItemView.h"
 #include "src/meta/ShopWindow.h"
 #include "support/Screenshot.h"
 
@@ -110,6 +115,50 @@ TEST_F(BoostersTest, TheAtOnceBoostersSpendTheirLastOneAndThenAskForTheShop) {
     }
 }
 
+// The count as the stock changes: three bought in the shop opened over the board by an empty booster show on its
+// button at once, the plus mark goes with the empty stock, and while it stands it leaves the count readable.
+TEST_F(BoostersTest, APurchaseInTheShopOverTheBoardShowsOnTheButtonAsItIsMade) {
+    const auto placed = [this](const char* part) {
+        auto* rect = dynamic_cast<Engine::RectTransform*>(Button(BoosterType::Undo).transform().Find(part));
+        if (!rect) throw std::logic_error(std::string("no laid-out ") + part);
+        const Engine::Rect local = rect->rect();
+        const Engine::Vector3 at = rect->localPosition();
+        return Engine::Rect{at.x + local.x, at.y + local.y, local.width, local.height};
+    };
+    SetStock(BoosterType::Undo, 1);
+    Press(BoosterType::Undo);
+    ASSERT_TRUE(Button(BoosterType::Undo).PlusShown());
+    // Drawn once, so the marks that have just come up are laid out.
+    TestSupport::Screenshot::CaptureToFile(road.host.Backend().ScreenSize(),
+                                           TestSupport::Screenshot::OutputPath("booster-empty.png"));
+    const Engine::Rect plus = placed("Button/Plus");
+    const Engine::Rect count = placed("Button/Amount");
+    EXPECT_TRUE(plus.max().x <= count.min().x || count.max().x <= plus.min().x || plus.max().y <= count.min().y ||
+                count.max().y <= plus.min().y)
+        << "the plus mark covers the count";
+
+    Press(BoosterType::Undo);
+    auto& windows = road.Scene<Core::WindowSystem::WindowScenario>();
+    auto* shop = windows.GetWindow<Core::Windows::ShopWindow>(Core::WindowSystem::WindowType::ShopWindow);
+    ASSERT_TRUE(shop && shop->IsOpen());
+    road.finger->Click(road.Element("Panel/Tabs/BoostersTab"));
+    for (int bought = 1; bought <= 3; ++bought) {
+        road.host.Step();
+        road.finger->Click(
+            shop->Content(Core::Shop::ShopTab::Boosters).itemsView.at(0)->transform().Find("BuyButton")->gameObject());
+        road.finger->Click(road.Element("Panel/OkButton"));
+        EXPECT_EQ(AmountText(BoosterType::Undo), std::to_string(bought)) << "while the shop is still open";
+        EXPECT_FALSE(Button(BoosterType::Undo).PlusShown());
+    }
+    road.finger->Click(road.Element("Panel/CloseButton"));
+    road.host.StepFrames(2);
+    TestSupport::Screenshot::CaptureToFile(road.host.Backend().ScreenSize(),
+                                           TestSupport::Screenshot::OutputPath("booster-bought.png"));
+    Press(BoosterType::Undo);
+    EXPECT_EQ(Stock().GetAmountBoosters(BoosterType::Undo), 2);
+    EXPECT_EQ(AmountText(BoosterType::Undo), "2");
+}
+
 // The running score stays as the board operations leave it: only a swipe moves its baseline.
 TEST_F(BoostersTest, UndoAfterAMergeRestoresTheUnitsAndTheStepCount) {
     auto sortedUnits = [this] {
@@ -188,6 +237,61 @@ TEST_F(BoostersTest, AChosenUnitIsIncreasedOrDestroyedAndCancellingSpendsNothing
         std::vector<std::string> units = road.Units();
         std::sort(units.begin(), units.end());
         EXPECT_EQ(units, c.after);
+    }
+}
+
+struct TakenUnitCase {
+    BoosterType type;
+    int stock;
+    std::optional<int> afterAtMerge;  // the unit on the merge's cell once the second choice has acted
+};
+
+// A unit chosen while the running turn merges it away: the booster cannot act on it, so the choice stays open with
+// nothing spent, and a unit of the board as it now stands can be chosen instead.
+TEST_F(BoostersTest, AUnitThatTheRunningTurnMergedAwayLeavesTheChoiceOpenAndUnpaid) {
+    auto& map = road.Scene<GameUnitMap>();
+    auto& views = road.Scene<GameUnitViewController>();
+    auto& swipe = road.Scene<GameSwipeController>();
+    const TakenUnitCase cases[] = {{BoosterType::Increase, 2, 8}, {BoosterType::DestroyChoose, 3, std::nullopt}};
+    for (const TakenUnitCase& c : cases) {
+        SCOPED_TRACE(BoosterTypeName(c.type));
+        for (const auto& [cell, unit] : map.Units().ToList()) map.Remove(cell, true);
+        map.Spawn(2, Cell{0, 0}, false);
+        map.Spawn(2, Cell{4, 0}, false);
+        map.Spawn(16, Cell{4, 2}, false);
+        road.host.StepFrames(2);
+        std::vector<BoosterType> used;
+        const auto onUse = Controller().OnUseBooster.Subscribe([&used](BoosterType t) { used.push_back(t); });
+        GameUnitData merged;
+
+        // The chosen unit is the one a turn, starting as it is tapped, merges into (the turn is started here straight
+        // on the board, past the swipe gate that the choice closed).
+        Press(c.type);
+        ASSERT_EQ(Controller().CurrentBoosterType(), c.type);
+        auto& overlay = road.Scene<SelectUnitView>();
+        const auto turnAtTheTap = overlay.OnSelect.Subscribe(
+            [this](GameUnitView&) { road.Scene<GameController>().OnSwipe(GameSwipeDirection::Right); });
+        road.finger->Click(views.GetGameUnitView(Cell{4, 0}).gameObject());
+        ASSERT_FALSE(views.IsReady()) << "no turn started at the tap";
+        ASSERT_TRUE(road.host.StepUntil([&views] { return views.IsReady(); }, 120));
+        road.host.StepFrames(3);
+        ASSERT_TRUE(map.GetUnitByCell(Cell{4, 0}, merged)) << "the turn merged nothing";
+        EXPECT_EQ(merged.Score, 4);
+
+        EXPECT_EQ(Controller().CurrentBoosterType(), c.type) << "the choice was ended";
+        EXPECT_FALSE(swipe.EnableSwipe);
+        EXPECT_TRUE(Button(c.type).CancelShown());
+        EXPECT_EQ(Stock().GetAmountBoosters(c.type), c.stock);
+        EXPECT_TRUE(used.empty());
+
+        road.finger->Click(views.GetGameUnitView(Cell{4, 0}).gameObject());
+        road.host.StepUntil([this] { return Controller().CurrentBoosterType() == BoosterType::None; }, 30);
+        road.host.StepFrames(3);
+        EXPECT_EQ(Stock().GetAmountBoosters(c.type), c.stock - 1);
+        EXPECT_EQ(used, std::vector<BoosterType>{c.type});
+        EXPECT_TRUE(swipe.EnableSwipe);
+        const bool standing = map.GetUnitByCell(Cell{4, 0}, merged);
+        EXPECT_EQ(standing ? std::optional<int>(merged.Score) : std::nullopt, c.afterAtMerge);
     }
 }
 

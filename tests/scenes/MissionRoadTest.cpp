@@ -219,6 +219,17 @@ INSTANTIATE_TEST_SUITE_P(
                }}),
     [](const ::testing::TestParamInfo<WayOut>& info) { return std::string(info.param.name); });
 
+// Past the entrance of the first test mission and its one winning stroke.
+void WinTheFirstMission(MissionRoad& mission) {
+    GameRoad& road = mission.road;
+    mission.PlayMission(1);
+    ASSERT_TRUE(road.host.StepUntil(
+        [&] { return mission.Windows().GetWindowBase(WindowType::MissionEntranceTaskWindow) != nullptr; }, 10));
+    road.finger->Click(road.Element("Panel/OkButton"));
+    road.host.StepFrames(5);
+    ASSERT_EQ(road.Play(GameSwipeDirection::Right), GameRoad::TurnEnd::Step);
+}
+
 // The program closed in the moments between the win and its window: the next start finds the gems with the stars.
 TEST(MissionWinThenQuit, TheGemsOfAWinAreSavedWhenTheProgramEndsBeforeItsWindow) {
     const std::filesystem::path saves =
@@ -230,12 +241,7 @@ TEST(MissionWinThenQuit, TheGemsOfAWinAreSavedWhenTheProgramEndsBeforeItsWindow)
         GameRoad& road = mission.road;
         road.StartToMenu();
         start = mission.Wallet().AmountGems();
-        mission.PlayMission(1);
-        ASSERT_TRUE(road.host.StepUntil(
-            [&] { return mission.Windows().GetWindowBase(WindowType::MissionEntranceTaskWindow) != nullptr; }, 10));
-        road.finger->Click(road.Element("Panel/OkButton"));
-        road.host.StepFrames(5);
-        ASSERT_EQ(road.Play(GameSwipeDirection::Right), GameRoad::TurnEnd::Step);
+        ASSERT_NO_FATAL_FAILURE(WinTheFirstMission(mission));
         ASSERT_EQ(mission.Windows().GetWindowBase(WindowType::MissionCompleteWindow), nullptr);
         Engine::FrameLoop::Shutdown();  // the program's own way out of main
         std::filesystem::create_directories(saves);
@@ -249,6 +255,43 @@ TEST(MissionWinThenQuit, TheGemsOfAWinAreSavedWhenTheProgramEndsBeforeItsWindow)
     again.road.StartToMenu();
     EXPECT_EQ(again.Progress().GetMissionDataByGuid("test-win-in-one").stars, 3);
     EXPECT_EQ(again.Wallet().AmountGems() - start, 50);
+}
+
+// The program killed in the moments after the win (nothing of it runs again: no scene end, no exit flush): the save
+// files as they stand after the winning swipe's frame, and a few frames later, start with the stars and their gems.
+TEST(MissionWinThenKill, TheFilesRightAfterTheWinningSwipeHoldTheStarsWithTheirGems) {
+    const std::filesystem::path saves =
+        std::filesystem::temp_directory_path() / ("isomerge-win-then-kill-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(saves);
+    const int framesAfterTheSwipe[] = {0, 1, 30};
+    int start = 0;
+    {
+        MissionRoad mission(false, TestMissions);
+        GameRoad& road = mission.road;
+        road.StartToMenu();
+        start = mission.Wallet().AmountGems();
+        ASSERT_NO_FATAL_FAILURE(WinTheFirstMission(mission));
+        int stepped = 0;
+        for (const int frames : framesAfterTheSwipe) {
+            road.host.StepFrames(frames - stepped);
+            stepped = frames;
+            std::filesystem::create_directories(saves / std::to_string(frames));
+            CopySaves(road.host.DataDir(), saves / std::to_string(frames));
+        }
+        ASSERT_EQ(mission.Windows().GetWindowBase(WindowType::MissionCompleteWindow), nullptr);
+    }
+    for (const int frames : framesAfterTheSwipe) {
+        SCOPED_TRACE(std::to_string(frames) + " frames after the swipe");
+        const std::filesystem::path copy = saves / std::to_string(frames);
+        MissionRoad again(false, [&copy](const std::filesystem::path& assets) {
+            TestMissions(assets);
+            CopySaves(copy, assets.parent_path());
+        });
+        again.road.StartToMenu();
+        EXPECT_EQ(again.Progress().GetMissionDataByGuid("test-win-in-one").stars, 3);
+        EXPECT_EQ(again.Wallet().AmountGems() - start, 50);
+    }
+    std::filesystem::remove_all(saves);
 }
 
 // The start callback is the controller's: it counts the mission starts of the process once their entrance closes,

@@ -6,6 +6,7 @@
 
 #include "MissionPlay.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Localization.h"
 #include "src/board/GameLoader.h"
 #include "src/board/GameSettingHolder.h"
 #include "src/board/GameSwipeController.h"
@@ -152,6 +153,10 @@ TEST(MissionFirstEntry, AFreshInstallStartsInTheFirstMissionAndLaterEntriesShowT
     EXPECT_EQ(road.host.ProjectContainer().Resolve<GameSettingHolder>()->Setting(), missions.front());
     road.host.StepFrames(2);
     EXPECT_EQ(road.Scene<MissionGameController>().NumberMission(), 1);
+    EXPECT_EQ(road.Scene<MissionPanelView>().numberMissionText->text, "Mission 1");
+    Engine::Localization::SetCurrentLanguage(Engine::Localization::Russian);
+    EXPECT_EQ(road.Scene<MissionPanelView>().numberMissionText->text, "Миссия 1") << "the bar follows the language";
+    Engine::Localization::SetCurrentLanguage(Engine::Localization::English);
     EXPECT_EQ(road.Scene<MissionPanelView>().numberMissionText->text, "Mission 1");
 
     road.host.ProjectContainer().Resolve<Core::SceneProvider>()->LoadMenuScene();

@@ -6,6 +6,11 @@
 #include <string>
 
 #include "MissionRoad.h"
+#include "engine/render/Button.h"
+#include "engine/services/ads/AdFormat.h"
+#include "src/ads/AdPlacements.h"
+#include "src/ads/AdScreenView.h"
+#include "src/ads/Interstitial.h"
 #include "src/board/GameSwipeController.h"
 #include "src/frame/LayoutAsset.h"
 #include "src/frame/ViewPool.h"
@@ -187,6 +192,53 @@ TEST(MissionTutorialRoad, TheFirstMissionTeachesTheSwipeAfterItsEntrance) {
     EXPECT_TRUE(tutorial.TutorialView()->IsSkipButtonShown());
     EXPECT_EQ(mission.road.Play(GameSwipeDirection::Down), GameRoad::TurnEnd::Step);
     EXPECT_EQ(tutorial.TutorialView(), nullptr) << "both steps done";
+}
+
+// A tutorial that starts under a full-screen ad, as one does when the mission's start shows an interstitial: a touch
+// on the ad and the tap that closes it are the ad's, and only a touch on the game after it ends the step.
+TEST(MissionTutorialUnderAnAd, TouchesOnTheAdAndTheTapThatClosesItEndNoStep) {
+    MissionRoad mission(true, CalmMission);
+    mission.road.host.Backend().SetScreenSize({540, 960});
+    mission.road.StartToMenu();
+    mission.WaitUntilOnline();
+    auto& network = mission.road.host.AdNetwork();
+    auto settings = network.Settings();
+    settings.Format(Engine::Ads::AdFormat::Interstitial).lengthMs = 1000;
+    settings.Format(Engine::Ads::AdFormat::Interstitial).closableAfterMs = 1000;
+    network.SetSettings(settings);
+    mission.PlayMission(1);
+    mission.road.finger->Click(mission.road.Element("Panel/OkButton"));
+    auto& interstitial = *mission.road.host.ProjectContainer().Resolve<Modules::Ads::Formats::Interstitial>();
+    ASSERT_TRUE(mission.road.host.StepUntil([&] { return interstitial.Ad() && interstitial.Ad()->IsLoaded(); }, 300));
+    Core::AdsSystem::AdScreenView* screen = nullptr;
+    for (Engine::GameObject* root : mission.road.host.ActiveScene().GetRootGameObjects())
+        if (auto* view = root->GetComponent<Core::AdsSystem::AdScreenView>()) screen = view;
+    ASSERT_NE(screen, nullptr);
+
+    mission.AdsFacade().ShowInterstitial(Core::AdsSystem::AdPlacements::StartMission, nullptr).Forget();
+    ASSERT_TRUE(mission.road.host.StepUntil([&] { return screen->IsShown(); }, 60)) << "the ad never came up";
+    auto& tutorial = mission.road.Scene<MissionTutorialController>();
+    tutorial.ShowTutorial(
+        {{{"TUTORIAL_A", {}, false, ActionType::TapOnScreen}, {"TUTORIAL_B", {}, false, ActionType::Swipe}}});
+    const auto shown = [&tutorial] {
+        auto* view = tutorial.TutorialView();
+        return view ? view->DescriptionKey() : "(none)";
+    };
+    const Engine::Vector2 middle{270.0f, 480.0f};
+    mission.road.finger->Click(middle);
+    mission.road.host.StepFrames(3);
+    EXPECT_EQ(shown(), "TUTORIAL_A") << "a tap on the ad ended the step";
+
+    ASSERT_TRUE(
+        mission.road.host.StepUntil([&] { return screen->CloseButton()->gameObject().activeInHierarchy(); }, 120));
+    mission.road.finger->Click(screen->CloseButton()->gameObject());
+    ASSERT_TRUE(mission.road.host.StepUntil([&] { return !screen->IsShown(); }, 10)) << "the ad stayed up";
+    mission.road.host.StepFrames(3);
+    EXPECT_EQ(shown(), "TUTORIAL_A") << "the tap that closed the ad ended the step";
+
+    mission.road.finger->Click(middle);
+    mission.road.host.StepFrames(2);
+    EXPECT_EQ(shown(), "TUTORIAL_B");
 }
 
 }  // namespace

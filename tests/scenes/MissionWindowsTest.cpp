@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "src/modes/MissionCompleteWindow.h"
 #include "src/modes/MissionFailWindow.h"
 #include "src/modes/MissionFailWindowOpenData.h"
+#include "support/OfflineProbe.h"
 #include "support/Screenshot.h"
 
 namespace Scenes::Testing {
@@ -36,10 +38,9 @@ protected:
     }
     virtual bool online() const { return true; }
 
-    // The controller records the win, then opens the window with (previous best, new stars).
+    // The controller records the win with its gems, then opens the window with (previous best, new stars).
     void Win(int stars) {
-        const int previous = mission.Progress().GetMissionDataByGuid(mission.Mission(1)->Guid).stars;
-        mission.Progress().SaveFinishMission(*mission.Mission(1), stars);
+        const int previous = mission.Progress().RecordWin(*mission.Mission(1), stars, mission.Wallet());
         mission.Windows().ShowWindow(WindowType::MissionCompleteWindow,
                                      {std::any(std::pair<int, int>(previous, stars))});
     }
@@ -150,6 +151,39 @@ TEST_F(MissionWindowsTest, AnAdClosedEarlyOrFailingPaysNothingExtraAndTheWindowS
     EXPECT_EQ(mission.Wallet().AmountGems() - afterFirst, paid) << "a failed show pays nothing";
     mission.road.finger->Click(mission.road.Element("Panel/ToMenuButton"));
     EXPECT_TRUE(mission.road.host.StepUntil([&] { return mission.road.InScene(Core::Const::MenuScene); }, 5));
+}
+
+// A tap that finds no connection gets no answer: the offer stays and works once the connection is back.
+TEST_F(MissionWindowsTest, ARewardedRequestWithoutAnAnswerLeavesItsButtonToTryAgain) {
+    auto& map = mission.road.Scene<Core::Game::GameUnitMap>();
+    const int units = static_cast<int>(map.Units().Count());
+    const int gems = mission.Wallet().AmountGems();
+    const struct {
+        const char* button;
+        std::function<void()> open;
+        std::function<bool()> answered;
+    } offers[] = {{"Panel/DoubleRewardButton", [this] { Win(2); },
+                   [&] { return mission.Wallet().AmountGems() - gems == 2 * Reward(mission, 2); }},
+                  {"Panel/AdContinueButton",
+                   [this] {
+                       mission.Windows().ShowWindow(WindowType::MissionFailWindow,
+                                                    {std::any(MissionFailWindowOpenData{FailType::FullMap})});
+                   },
+                   [&] { return static_cast<int>(map.Units().Count()) == std::max(0, units - 3); }}};
+    for (const auto& offer : offers) {
+        SCOPED_TRACE(offer.button);
+        offer.open();
+        ASSERT_TRUE(Shown(offer.button));
+        TestSupport::OfflineProbe::SetAdsOnline(false);
+        mission.road.finger->Click(mission.road.Element(offer.button));
+        mission.road.host.StepFrames(30);
+        EXPECT_FALSE(mission.road.host.AdNetwork().OnScreenFormat().has_value());
+        EXPECT_TRUE(Shown(offer.button));
+        TestSupport::OfflineProbe::SetAdsOnline(true);
+        mission.WatchAd(offer.button, true);
+        mission.road.host.StepFrames(30);
+        EXPECT_TRUE(offer.answered());
+    }
 }
 
 TEST_F(MissionWindowsTest, NextMissionLoadsTheFollowingOneAndAfterTheLastTheMenu) {

@@ -227,6 +227,84 @@ TEST_F(ShopTest, OpeningTheOpenTabRebuildsNothingAndShowingAgainReturnsToTheTabs
 
 // The goods and their price are on disk together the moment the tap is over: a start from the files as they are
 // then, with no later frame, has both.
+template <typename Holder>
+int SlotOf(Engine::DiContainer& project) {
+    return project.Resolve<Holder>()->BackupsIndex();
+}
+
+// The goods' next slot cannot be written (a folder stands in its place): the purchase is refused whole, the player
+// is told, and neither the balance nor the goods change, live or at the next start.
+TEST(ShopSaves, APurchaseWhoseGoodsCannotBeWrittenTakesNoGemsAndSaysSo) {
+    using Core::AdsSystem::AdvertisementDataHolder;
+    using Core::CollectionSystem::CollectionDataHolder;
+    using Core::Game::Boosters::BoosterDataHolder;
+    const struct {
+        const char* record;
+        ShopTab tab;
+        const char* button;
+        int (*slot)(Engine::DiContainer&);
+        bool (*delivered)(Engine::DiContainer&);
+    } cases[] = {
+        {"BoosterListSaveData", ShopTab::Boosters, "Panel/Tabs/BoostersTab", SlotOf<BoosterDataHolder>,
+         [](Engine::DiContainer& c) {
+             return c.Resolve<BoosterDataHolder>()->GetAmountBoosters(BoosterType::Undo) != 3;
+         }},
+        {"CollectionSaveData", ShopTab::Collection, "Panel/Tabs/CollectionTab", SlotOf<CollectionDataHolder>,
+         [](Engine::DiContainer& c) {
+             return c.Resolve<CollectionDataHolder>()->HasCollection(Core::CollectionSystem::CollectionType::London);
+         }},
+        {"AdvertisementSaveData", ShopTab::NoAds, "Panel/Tabs/NoAdsTab", SlotOf<AdvertisementDataHolder>,
+         [](Engine::DiContainer& c) { return c.Resolve<AdvertisementDataHolder>()->IsDisableAds(); }},
+    };
+    const std::filesystem::path saves =
+        std::filesystem::temp_directory_path() / ("isomerge-shop-unwritable-" + std::to_string(::getpid()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        std::filesystem::remove_all(saves);
+        int balance = 0;
+        {
+            OnlineRoad first;
+            first.StartToMenu();
+            GameRoad& road = first.road;
+            auto& project = road.host.ProjectContainer();
+            auto& gems = *project.Resolve<Core::Gem::GemDataHolder>();
+            gems.AddGems(1000);
+            road.host.StepFrames(3);
+            balance = gems.AmountGems();
+            const int next = (c.slot(project) + 1) % 3;
+            std::filesystem::create_directories(road.host.DataDir() / "AppData" /
+                                                (c.record + std::to_string(next) + ".data") / "in-the-way");
+
+            road.finger->Click(road.Element("BottomPanel/ShopButton"));
+            road.finger->Click(road.Element(c.button));
+            road.host.Step();
+            auto& shop = *road.Scene<Core::WindowSystem::WindowScenario>().GetWindow<Core::Windows::ShopWindow>(
+                WindowType::ShopWindow);
+            road.finger->Click(
+                shop.Content(c.tab).itemsView.at(0).Get()->gameObject().transform().Find("BuyButton")->gameObject());
+            road.host.StepFrames(3);
+            EXPECT_EQ(gems.AmountGems(), balance);
+            EXPECT_EQ(road.Element("Panel/Balance/Amount").GetComponent<Engine::Text>()->text, std::to_string(balance));
+            EXPECT_FALSE(c.delivered(project));
+            auto* popup = road.Scene<Core::WindowSystem::WindowScenario>().GetWindowBase(WindowType::PopupTextWindow);
+            ASSERT_NE(popup, nullptr) << "the player is not told";
+            EXPECT_TRUE(popup->IsOpen());
+            const auto* done =
+                road.Scene<Core::WindowSystem::WindowScenario>().GetWindowBase(WindowType::CompletePurchase);
+            EXPECT_TRUE(!done || !done->IsOpen()) << "no thanks for a purchase that did not happen";
+            Screenshot::CaptureToFile(road.host.Backend().ScreenSize(),
+                                      Screenshot::OutputPath(std::string("shop-not-saved-") + c.record + ".png"));
+            std::filesystem::create_directories(saves);
+            CopySaves(road.host.DataDir(), saves);
+        }
+        GameRoad second([&saves](const std::filesystem::path& dir) { CopySaves(saves, dir); });
+        second.StartToMenu();
+        EXPECT_EQ(second.host.ProjectContainer().Resolve<Core::Gem::GemDataHolder>()->AmountGems(), balance);
+        EXPECT_FALSE(c.delivered(second.host.ProjectContainer()));
+    }
+    std::filesystem::remove_all(saves);
+}
+
 TEST(ShopSaves, ABoosterAndItsPriceAreSavedTogetherByTheFrameOfTheTap) {
     const std::filesystem::path saves =
         std::filesystem::temp_directory_path() / ("isomerge-shop-saves-" + std::to_string(::getpid()));

@@ -23,8 +23,9 @@ int main(int argc, char** argv) {
     int seeds = Tools::MissionCheck::MissionCheck::DefaultSeeds;
     if (auto text = flags.Get("--seeds")) {
         const auto count = Engine::CommandLine::ParseCount(*text);
-        if (!count || *count < 1) {
-            std::fprintf(stderr, "missioncheck: --seeds needs a whole number above 0, not '%s'\n", text->c_str());
+        if (!count || *count < 1 || *count > Tools::MissionCheck::MissionCheck::MaxSeeds) {
+            std::fprintf(stderr, "missioncheck: --seeds needs a whole number from 1 to %d, not '%s'\n",
+                         Tools::MissionCheck::MissionCheck::MaxSeeds, text->c_str());
             return 2;
         }
         seeds = *count;

@@ -112,6 +112,13 @@ TEST(JsonUtility, RefusesTextNestedTooDeep) {
     EXPECT_THROW(JsonUtility::Parse(nested(JsonUtility::MaxDepth + 2)), std::exception);
     EXPECT_THROW(JsonUtility::Parse(nested(1'000'000)), std::exception);
     EXPECT_THROW(JsonUtility::FromJson<Registry>("{\"a\":" + nested(1'000'000) + "}"), std::exception);
+    EXPECT_THROW(JsonUtility::Parse("{\"a\":" + nested(JsonUtility::MaxDepth) + "}"), std::exception);
+
+    // Brackets inside strings are text, an escaped quote included, however many there are.
+    const std::string brackets(1'000, '[');
+    const auto parsed = JsonUtility::Parse("[\"\\\"" + brackets + "\", {\"" + brackets + "\": 1}]");
+    EXPECT_EQ(parsed[0], "\"" + brackets);
+    EXPECT_EQ(parsed[1][brackets], 1);
 }
 
 // A number that does not fit the field is refused like any damaged value, never converted (undefined for 1e300).

@@ -59,6 +59,17 @@ TEST_F(PlayerPrefsTest, AValueOfAnotherKindCountsAsAbsent) {
     EXPECT_EQ(PlayerPrefs::GetString("Key", "none"), "none");
 }
 
+TEST_F(PlayerPrefsTest, AStoredNumberAnIntCannotHoldCountsAsAbsent) {
+    std::ofstream(host.DataDir() / PlayerPrefs::FileName)
+        << R"({"Big": 4294967300, "Low": -2147483649, "Huge": 18446744073709551615, "Max": 2147483647, "Min": -2147483648})";
+    PlayerPrefs::Discard();
+    EXPECT_EQ(PlayerPrefs::GetInt("Big", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetInt("Low", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetInt("Huge", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetInt("Max"), 2147483647);
+    EXPECT_EQ(PlayerPrefs::GetInt("Min"), -2147483648);
+}
+
 TEST_F(PlayerPrefsTest, ADamagedFileIsLoggedAndReplacedByAnEmptyStore) {
     const auto file = host.DataDir() / PlayerPrefs::FileName;
     const std::string nested = "{\"a\":" + std::string(200000, '[') + std::string(200000, ']') + "}";

@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/di/DiContainer.h"
+#include "engine/platform/Resources.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Settings.h"
 #include "src/ads/AdsFacade.h"
 #include "src/ads/AdsInstaller.h"
+#include "support/LoopbackHttpServer.h"
 #include "tests/src/ads/AdsFixture.h"
 
 namespace Modules::Ads {
@@ -77,10 +84,12 @@ TEST_F(AdsFacadeTest, ARequestOfflineEndsWithoutAnAnswer) {
     StartUp();
     _online = false;
     Answers<Rewarded::CallbackStatus> answers;
-    _facade->ShowRewarded("FailMission", answers.Callback()).Forget();
+    Engine::Task<bool> rewarded = _facade->ShowRewarded("FailMission", answers.Callback());
     _facade->ShowBanner("StartMission", BannerAnchor::Bottom, nullptr).Forget();
     _host.Frames(100);
     EXPECT_TRUE(answers.Statuses().empty());
+    ASSERT_TRUE(rewarded.IsCompleted());
+    EXPECT_FALSE(rewarded.Result()) << "the handle says no answer will come";
     EXPECT_FALSE(OnScreen());
     EXPECT_FALSE(Get<Banner>()->View());
     EXPECT_EQ(_probes, 2);
@@ -119,7 +128,9 @@ TEST_F(AdsFacadeTest, ARewardedRequestIsReloadedAfterARewardOrAnInterruption) {
     for (const bool watched : {true, false}) {
         ASSERT_TRUE(_host.FramesUntil([&] { return Get<Rewarded>()->Ad() && Get<Rewarded>()->Ad()->IsLoaded(); }));
         Answers<Rewarded::CallbackStatus> answers;
-        _facade->ShowRewarded("CompleteMissionPopup", answers.Callback()).Forget();
+        Engine::Task<bool> request = _facade->ShowRewarded("CompleteMissionPopup", answers.Callback());
+        ASSERT_TRUE(request.IsCompleted());
+        EXPECT_TRUE(request.Result()) << "the answer is on its way";
         ASSERT_TRUE(_host.FramesUntil([&] { return OnScreen(); }));
         _host.CloseAd(watched);
         EXPECT_EQ(answers.Statuses(),
@@ -192,6 +203,58 @@ TEST_F(AdsFacadeTest, EveryPlacementMayShowWithoutABlackList) {
 TEST_F(AdsFacadeTest, AProbeThatThrowsCountsAsOffline) {
     AdsFacade::SetConnectionProbe([]() -> bool { throw std::runtime_error("no route"); });
     EXPECT_FALSE(AdsFacade::HasInternetConnection());
+}
+
+// Settings whose ads probe asks a local server, read by the facades made while it lives.
+class ProbeSettings {
+public:
+    explicit ProbeSettings(const std::string& probeAddress) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "isomerge-probe-XXXXXX").string();
+        _folder = ::mkdtemp(pattern.data());
+        std::ofstream(_folder / Engine::Settings::FileName)
+            << R"({"ads": {"probeAddress": ")" << probeAddress << R"(", "probeTimeoutMs": 5000, "units": {
+            "banner": "b", "appOpen": "o", "interstitial": "i", "rewarded": "r", "rewardedInterstitial": "ri"}}})";
+        Engine::Resources::SetExtraFolder(_folder);
+        Engine::Settings::Reload();
+    }
+    ~ProbeSettings() {
+        Engine::Resources::SetExtraFolder(std::nullopt);
+        Engine::Settings::Reload();
+        std::filesystem::remove_all(_folder);
+    }
+    ProbeSettings(const ProbeSettings&) = delete;
+    ProbeSettings& operator=(const ProbeSettings&) = delete;
+
+private:
+    std::filesystem::path _folder;
+};
+
+// The real probe of a show request is a GET answered on the frame loop: the call returns before any answer, the
+// frames go on while the probe waits, and the request is forwarded once the address has answered.
+TEST_F(AdsFacadeTest, AShowRequestProbesWithoutHoldingUpTheFrame) {
+    TestSupport::LoopbackHttpServer server(204);
+    ProbeSettings settings(server.Url());
+    AdsFacade::SetConnectionProbe(nullptr);
+    auto container = std::make_shared<Engine::DiContainer>();
+    DI::AdsInstaller::InstallBindings(*container);
+    container->Build();
+    const auto facade = container->Resolve<::Ads::IAdsFacade>();
+    ASSERT_TRUE(_host.FramesUntil([&] { return facade->IsInit(); }));
+    const auto rewarded = container->Resolve<Rewarded>();
+    ASSERT_TRUE(_host.FramesUntil([&] { return rewarded->Ad() && rewarded->Ad()->IsLoaded(); }));
+
+    Answers<Rewarded::CallbackStatus> answers;
+    facade->ShowRewarded("FailMission", answers.Callback()).Forget();
+    EXPECT_FALSE(rewarded->IsBusy()) << "the show waits for the probe's answer";
+    bool forwarded = false;
+    for (int frame = 0; frame < 500 && !forwarded; ++frame) {
+        _host.Frame();
+        forwarded = rewarded->IsBusy();
+        if (!forwarded) ::usleep(2000);  // the server answers in real time
+    }
+    EXPECT_TRUE(forwarded);
+    EXPECT_EQ(server.Requests(), 1);
+    container->Dispose();
 }
 
 }  // namespace

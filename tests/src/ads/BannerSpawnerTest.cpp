@@ -38,7 +38,7 @@ public:
         co_return;
     }
     Engine::Task<> ShowInterstitial(std::string, InterstitialCallback) override { co_return; }
-    Engine::Task<> ShowRewarded(std::string, RewardedCallback) override { co_return; }
+    Engine::Task<bool> ShowRewarded(std::string, RewardedCallback) override { co_return false; }
     Engine::Task<> ShowRewardedInterstitial(std::string, RewardedInterstitialCallback) override { co_return; }
     bool CanShowPlacement(const std::string&) const override { return true; }
     void DestroyBanner() override { calls.emplace_back("destroy"); }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -16,24 +17,38 @@
 namespace Core::Game {
 namespace {
 
-using G = GeneralDeviceOrientation;
-using Framing = BaseCamera::Framing;
+// Where a world point lands on the screen for a placement.
+Engine::Vector2 OnScreen(const BaseCamera::Placement& p, Engine::Vector2Int screen, Engine::Vector2 world) {
+    const float ppu = static_cast<float>(screen.y) / (2.0f * p.size);
+    return {screen.x * 0.5f + (world.x - p.x) * ppu, screen.y * 0.5f + (world.y - p.y) * ppu};
+}
 
-TEST(BaseCamera, TheBoardsLargerSideAndTheOrientationChooseHeightAndSize) {
+TEST(BaseCamera, FitsTheContentIntoTheFreeSpaceCentredAndAsLargeAsTheMarginAllows) {
     const struct {
-        int width;
-        int height;
-        G orientation;
-        Framing expected;
+        const char* name;
+        Engine::Rect content;
+        Engine::Rect space;
+        Engine::Vector2Int screen;
     } cases[] = {
-        {3, 3, G::Portrait, {1.5f, 6.25f}}, {3, 2, G::Landscape, {1.5f, 2.5f}}, {4, 4, G::Portrait, {2.0f, 8.5f}},
-        {4, 6, G::Portrait, {3.0f, 12.5f}}, {6, 6, G::Landscape, {3.0f, 4.5f}}, {5, 5, G::Portrait, {2.5f, 10.5f}},
-        {5, 4, G::Landscape, {2.5f, 3.5f}}, {7, 7, G::Landscape, {2.0f, 3.0f}}, {2, 2, G::Portrait, {2.0f, 8.5f}},
-        {0, 0, G::Landscape, {2.0f, 3.0f}},
+        {"wide board in a tall space", {-5, -0.5f, 10, 6.5f}, {0, 250, 1080, 1400}, {1080, 1920}},
+        {"tall content in a flat space", {-4, -8, 8, 13}, {0, 80, 960, 400}, {960, 540}},
+        {"space off the screen's middle", {-3, -0.5f, 6, 4.5f}, {0, 100, 540, 300}, {540, 960}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        EXPECT_EQ(BaseCamera::FramingFor(std::max(c.width, c.height), c.orientation), c.expected);
+        SCOPED_TRACE(c.name);
+        const BaseCamera::Placement p = BaseCamera::Fit(c.content, c.space, c.screen);
+        const Engine::Vector2 low = OnScreen(p, c.screen, c.content.min());
+        const Engine::Vector2 high = OnScreen(p, c.screen, c.content.max());
+        const float mx = c.space.width * BaseCamera::Margin, my = c.space.height * BaseCamera::Margin;
+        EXPECT_GE(low.x, c.space.x + mx - 0.5f);
+        EXPECT_LE(high.x, c.space.x + c.space.width - mx + 0.5f);
+        EXPECT_GE(low.y, c.space.y + my - 0.5f);
+        EXPECT_LE(high.y, c.space.y + c.space.height - my + 0.5f);
+        const bool touchesSides = std::abs(low.x - (c.space.x + mx)) < 0.5f;
+        const bool touchesTop = std::abs(high.y - (c.space.y + c.space.height - my)) < 0.5f;
+        EXPECT_TRUE(touchesSides || touchesTop) << "as large as it fits";
+        EXPECT_NEAR((low.x + high.x) * 0.5f, c.space.center().x, 0.5f);
+        EXPECT_NEAR((low.y + high.y) * 0.5f, c.space.center().y, 0.5f);
     }
 }
 
@@ -88,23 +103,22 @@ private:
     }
 };
 
+// Without bars the board has the whole screen.
 TEST(BaseCamera, FramesTheClassicBoardInEitherOrientationAndFollowsTheWindow) {
     ClassicCamera game({1080, 1920});
     ASSERT_EQ(game.settings.Config().Width, 5);
     ASSERT_EQ(game.settings.Config().Height, 5);
-    EXPECT_FLOAT_EQ(game.camera->transform().position().y, 2.5f);
-    EXPECT_FLOAT_EQ(game.camera->orthographicSize, 10.5f);
-    EXPECT_FLOAT_EQ(game.camera->transform().position().x, 0.25f) << "x and z are the scene's";
-    EXPECT_FLOAT_EQ(game.camera->transform().position().z, -10.0f);
+    EXPECT_FLOAT_EQ(game.camera->transform().position().z, -10.0f) << "z is the scene's";
     EXPECT_TRUE(game.ShowsWholeBoard());
 
     const Engine::Vector2Int windows[] = {{1920, 1080}, {960, 540}, {540, 960}, {1080, 1920}};
     for (const Engine::Vector2Int window : windows) {
         SCOPED_TRACE(std::to_string(window.x) + "x" + std::to_string(window.y));
         game.scene.Resize(window);
-        EXPECT_FLOAT_EQ(game.camera->orthographicSize, window.x > window.y ? 3.5f : 10.5f);
-        EXPECT_FLOAT_EQ(game.camera->transform().position().y, 2.5f);
         EXPECT_TRUE(game.ShowsWholeBoard());
+        const Engine::Vector3 centre = game.camera->WorldToScreenPoint({0.0f, 2.0f, 0.0f});
+        EXPECT_NEAR(centre.x, window.x * 0.5f, 1.0f) << "the ground's middle in the screen's";
+        EXPECT_NEAR(centre.y, window.y * 0.5f, 1.0f);
     }
 
     auto& manager = game.scene.Get<DeviceOrientationManager>();

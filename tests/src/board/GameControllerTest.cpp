@@ -252,7 +252,8 @@ TEST(GameController, OperationsRecountTheScoreAgainstTheLastSwipe) {
     EXPECT_THROW(failed.Result(), std::invalid_argument);
 }
 
-TEST(GameController, AnOperationWhoseViewGoesDuringTheTurnItAwaitsDoesNothing) {
+// A view that goes while its operation awaits the turn is a failure for the caller, not a refusal of the board.
+TEST(GameController, AnOperationWhoseViewGoesDuringTheTurnItAwaitsFailsAndChangesNothing) {
     Turns turns(NoSpawnSetting(4, 1));
     turns.controller->Initialize();
     turns.board.Place({"2 . . 2"});
@@ -268,8 +269,8 @@ TEST(GameController, AnOperationWhoseViewGoesDuringTheTurnItAwaitsDoesNothing) {
     Testing::BoardStage::Frame();
 
     ASSERT_TRUE(destroyed.IsCompleted());
-    EXPECT_FALSE(destroyed.Result());
-    EXPECT_FALSE(increased.Result());
+    EXPECT_THROW(destroyed.Result(), std::invalid_argument);
+    EXPECT_THROW(increased.Result(), std::invalid_argument);
     EXPECT_EQ(turns.board.Order(), (std::vector<std::string>{"4@3,0"}));
 }
 

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/render/Canvas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
+#include "src/board/BalloonView.h"
+#include "src/frame/Art.h"
 #include "support/LogCapture.h"
 #include "tests/src/board/BoardFixture.h"
 
@@ -96,6 +100,53 @@ TEST(GameUnitView, TheNumberFollowsTheSwitchAndTheTapIsReported) {
     view.OnPointerUp({});
     EXPECT_EQ(tapped, &view);
     EXPECT_TRUE(log.Contains("click"));
+}
+
+// Whether the unit's picture is drawn at a world point.
+bool Drawn(const GameUnitView& unit, Engine::Vector2 world) {
+    const Engine::SpriteRenderer& picture = *unit.View();
+    const Engine::Sprite& sprite = *picture.sprite;
+    const Engine::Vector3 at = picture.transform().position();
+    const auto x = static_cast<int>((world.x - at.x) * sprite.PixelsPerUnit() + sprite.Rect().width * 0.5f);
+    const auto y = static_cast<int>(sprite.Rect().height * 0.5f - (world.y - at.y) * sprite.PixelsPerUnit());
+    if (x < 0 || y < 0 || x >= sprite.Rect().width || y >= sprite.Rect().height) return false;
+    return sprite.GetTexture().At(sprite.Rect().x + x, sprite.Rect().y + y).a > 128;
+}
+
+// A low house and a tall tower with balloons behind the buildings in front of them.
+TEST(GameUnitView, NumbersStandOverEveryBuildingAndBalloonsOnTheirOwnRoof) {
+    // The default collection's pictures, footprint on the cell.
+    Board board(MakeSetting(3, 3), [](int score) {
+        return GameUnitViewFactory::UnitLook{Art::Load("sprites/units/Default/" + std::to_string(score) + ".png"),
+                                             0.5f};
+    });
+    board.Place({"2b 2048b .", "512 8192 .", "4096 64 ."});
+    for (int frame = 0; frame < 40; ++frame) BoardStage::Frame();  // past the pop of a new unit
+    const std::vector<GameUnitView*> views = board.views.UnitViews();
+    ASSERT_EQ(views.size(), 6u);
+    for (GameUnitView* numbered : views) {
+        const auto* canvas = numbered->valueText->gameObject().GetComponentInParent<Engine::Canvas>();
+        ASSERT_NE(canvas, nullptr);
+        for (GameUnitView* building : views) {
+            EXPECT_EQ(canvas->sortingLayerName, building->View()->sortingLayerName);
+            EXPECT_GT(canvas->sortingOrder, building->View()->sortingOrder)
+                << numbered->valueText->text << " under the building of " << building->valueText->text;
+        }
+    }
+
+    for (const Cell cell : {Cell{0, 2}, Cell{1, 2}}) {
+        const GameUnitView& unit = board.views.GetGameUnitView(cell);
+        SCOPED_TRACE(unit.valueText->text);
+        ASSERT_GE(unit.View()->sprite->Rect().width, 128) << "needs the generated pictures";
+        ASSERT_EQ(unit.balloons.size(), 3u);
+        const BalloonView& middle = *unit.balloons[1];
+        const auto& balloon = *middle.spriteRenderer;
+        // The string hangs from the picture's bottom middle.
+        const Engine::Vector2 stringEnd{balloon.BoundsCenter().x,
+                                        balloon.BoundsCenter().y - balloon.BoundsSize().y * 0.5f};
+        EXPECT_TRUE(Drawn(unit, stringEnd + Engine::Vector2{0.0f, -0.08f})) << "the string ends on the building";
+        EXPECT_FALSE(Drawn(unit, stringEnd + Engine::Vector2{0.0f, 0.12f})) << "the balloon floats over the roof";
+    }
 }
 
 }  // namespace

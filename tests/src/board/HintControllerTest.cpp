@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/platform/Localization.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/Text.h"
 #include "engine/scene/GameObject.h"
@@ -21,6 +22,8 @@ void Frames(int count) {
 
 TEST(HintController, CombosFromTwoOnTiltToAlternateSidesAndFadeASecondAfterTheLast) {
     Board board(MakeSetting(3, 3));
+    Engine::Localization::Load();
+    Engine::Localization::SetCurrentLanguage(Engine::Localization::English);
     HintController& hints = board.hints;
     hints.ShowCombo(1);
     EXPECT_EQ(hints.ComboText(), nullptr) << "one merging move is no combo";
@@ -36,6 +39,9 @@ TEST(HintController, CombosFromTwoOnTiltToAlternateSidesAndFadeASecondAfterTheLa
     hints.ShowCombo(3);
     EXPECT_EQ(hints.ComboText(), combo) << "one combo text per scene";
     EXPECT_EQ(combo->multText->text, "Combo x3");
+    Engine::Localization::SetCurrentLanguage(Engine::Localization::Russian);
+    EXPECT_EQ(combo->multText->text, "Комбо x3") << "the shown combo follows a switch of language";
+    Engine::Localization::SetCurrentLanguage(Engine::Localization::English);
     const float secondTilt = combo->transform().rotation();
     EXPECT_GE(firstTilt, 0.0f);
     EXPECT_LE(firstTilt, 15.0f);

@@ -86,8 +86,8 @@ protected:
 };
 
 TEST_F(MissionEditorTest, AnEditedCellIsWrittenBackAndEveryOtherFieldStays) {
-    Open(11);
-    const Json before = Json::parse(ReadText(File(11)));
+    Open(10);
+    const Json before = Json::parse(ReadText(File(10)));
     ASSERT_EQ(Loader().gameConfig.Width, 4);
 
     Tap(CellAt({2, 0}));
@@ -105,11 +105,11 @@ TEST_F(MissionEditorTest, AnEditedCellIsWrittenBackAndEveryOtherFieldStays) {
     auto at = units.begin();
     while (at != units.end() && (*at)["X"].get<int>() <= 1) ++at;
     units.insert(at, Json::parse(R"({ "Score": 8, "X": 2, "Y": 0, "StageClean": 0, "attributes": 4 })"));
-    EXPECT_EQ(Json::parse(ReadText(File(11))), expected);
+    EXPECT_EQ(Json::parse(ReadText(File(10))), expected);
 }
 
 TEST_F(MissionEditorTest, OneSaveGivesTheValuesToEverySelectedCellAtItsOwnPlace) {
-    Open(11);
+    Open(10);
     Select(CellAt({0, 1}));
     Select(CellAt({2, 3}));
     EXPECT_EQ(GridCell::SelectedCells.size(), 2u);
@@ -136,7 +136,7 @@ TEST_F(MissionEditorTest, OneSaveGivesTheValuesToEverySelectedCellAtItsOwnPlace)
 }
 
 TEST_F(MissionEditorTest, WhatTheGridWritesIntoTheMission) {
-    Open(8);
+    Open(5);
     // Not a number: the score stays; only the cleanable mark on a cell of 0 makes it a unit worth writing.
     Tap(CellAt({2, 0}));
     Popup().fields().scoreInputField->SetText("many");
@@ -160,8 +160,8 @@ TEST_F(MissionEditorTest, WhatTheGridWritesIntoTheMission) {
 }
 
 TEST_F(MissionEditorTest, AMissionTheCheckRefusesIsNotWritten) {
-    Open(11);
-    const std::string before = ReadText(File(11));
+    Open(10);
+    const std::string before = ReadText(File(10));
     Loader().taskLimitationData.clear();
     EXPECT_FALSE(Controls().Write());
     EXPECT_EQ(Controls().status(), "Not written: no limitation");
@@ -169,11 +169,11 @@ TEST_F(MissionEditorTest, AMissionTheCheckRefusesIsNotWritten) {
     Loader().taskLimitationData = {TaskLimitationData(LimitationType::Steps, 1)};
     EXPECT_FALSE(Controls().Write());
     EXPECT_THAT(Controls().status(), ::testing::HasSubstr("the bot won none of 20 runs"));
-    EXPECT_EQ(ReadText(File(11)), before);
+    EXPECT_EQ(ReadText(File(10)), before);
 }
 
 TEST_F(MissionEditorTest, ANumberOutsideTheListLeavesAnEmptyGrid) {
-    Open(8);
+    Open(5);
     Loader().missionNumber = 99;
     Loader().LoadMission();
     EXPECT_EQ(LayoutAsset::Element(*_frame, "Grid").GetComponent<GridSetter>()->cells().Count(), 0u);

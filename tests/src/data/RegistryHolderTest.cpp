@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "HolderFixture.h"
 
 using namespace Core::Data;
@@ -48,6 +50,38 @@ TEST_F(RegistryHolderTest, SaveTogetherLandsAChangeOfTwoRecordsWholeAtOnce) {
         const OnDisk later = NextStart();
         EXPECT_EQ(later.gems, 80);
         EXPECT_EQ(later.score, 1);
+    }
+}
+
+// Either file of a purchase that cannot be written (the goods' next slot, or the registry's side file, with a folder
+// in its place) leaves both records as last stored, live and on disk; a later purchase that can be written lands.
+TEST_F(RegistryHolderTest, SaveTogetherThatCannotStoreEveryFileStoresNoneAndGoesBack) {
+    for (const char* blocked : {"/AppData/GameData2.data", "/AppData/Registries.data.tmp"}) {
+        SCOPED_TRACE(blocked);
+        std::filesystem::remove_all(_store.File("/AppData"));
+        Relaunch();
+        auto gems = Make<GemDataHolder>();
+        auto board = Make<GameDataHolder>();
+        Step();
+        Step();
+        std::filesystem::create_directories(std::filesystem::path(_store.File(blocked)) / "in-the-way");
+
+        gems->Data().Amount -= 30;
+        board->Data().Score += 1;
+        EXPECT_FALSE(Registry()->SaveTogether({*board, *gems}));
+        EXPECT_EQ(gems->Data().Amount, 110);
+        EXPECT_EQ(board->Data().Score, 0);
+        Step();
+        Step();
+        EXPECT_EQ(NextStart().gems, 110);
+        EXPECT_EQ(NextStart().score, 0);
+
+        std::filesystem::remove_all(_store.File(blocked));
+        gems->Data().Amount -= 30;
+        board->Data().Score += 1;
+        EXPECT_TRUE(Registry()->SaveTogether({*board, *gems}));
+        EXPECT_EQ(NextStart().gems, 80);
+        EXPECT_EQ(NextStart().score, 1);
     }
 }
 

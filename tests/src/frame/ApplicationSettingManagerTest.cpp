@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "engine/platform/PlayerPrefs.h"
 #include "src/frame/ApplicationSettingManager.h"
@@ -67,6 +68,15 @@ TEST(ApplicationSettingManager, CountsMenuEntries) {
     manager.AddLaunchApp();
     EXPECT_EQ(manager.AmountLaunchApp(), 2);
     EXPECT_EQ(Engine::PlayerPrefs::GetInt(Const::AmountLaunchApp), 2);
+}
+
+TEST(ApplicationSettingManager, TheMenuEntryCounterStopsAtItsMaximum) {
+    Testing::PrefsFolder prefs;
+    ApplicationSettingManager manager;
+    Engine::PlayerPrefs::SetInt(Const::AmountLaunchApp, std::numeric_limits<int>::max() - 1);
+    manager.AddLaunchApp();
+    manager.AddLaunchApp();
+    EXPECT_EQ(manager.AmountLaunchApp(), std::numeric_limits<int>::max());
 }
 
 }  // namespace

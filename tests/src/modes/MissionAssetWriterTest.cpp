@@ -1,7 +1,11 @@
 #include "src/modes/MissionAssetWriter.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -26,6 +30,40 @@ TEST(MissionAssetWriter, WritesEveryAuthoredMissionInItsOwnForm) {
         mission.Write(written);
         EXPECT_EQ(MissionAssetWriter::Format(written), text) << asset;
     }
+}
+
+// A write that fails leaves the asset as it was, nothing beside it, and says why in the system's words, naming the
+// file and not its whole path.
+TEST(MissionAssetWriter, AFailedWriteLeavesTheOldFileAloneAndNamesTheSystemsReason) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("mission-writer-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    GameMissionSetting mission;
+    mission.Read(Engine::JsonUtility::Parse(Engine::Resources::LoadText("Missions/Mission01")));
+    const auto beside = [&folder] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+
+    const auto written = folder / "Mission01.json";
+    EXPECT_EQ(MissionAssetWriter::Write(written, mission), "");
+    EXPECT_EQ(beside(), std::vector<std::string>{"Mission01.json"});
+
+    // The asset's place is taken by a folder: the rename fails after the side file was written.
+    const auto taken = folder / "Mission02.json";
+    std::filesystem::create_directories(taken / "inside");
+    EXPECT_EQ(MissionAssetWriter::Write(taken, mission), "cannot write Mission02.json: Is a directory");
+    EXPECT_TRUE(std::filesystem::is_directory(taken / "inside"));
+    EXPECT_EQ(beside(), (std::vector<std::string>{"Mission01.json", "Mission02.json"}));
+
+    // A folder with no room for the side file: nothing is created at all.
+    const auto missing = folder / "gone" / "Mission03.json";
+    EXPECT_EQ(MissionAssetWriter::Write(missing, mission), "cannot write Mission03.json: No such file or directory");
+    EXPECT_EQ(beside(), (std::vector<std::string>{"Mission01.json", "Mission02.json"}));
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -63,6 +63,16 @@ TEST(MissionBot, PlaysTheBoardRulesAndTheGoalsTurnByTurn) {
          Mission(R"(, { "Score": 8, "X": 1, "Y": 2, "StageClean": 0, "attributes": 32 })", "",
                  R"({ "type": 4, "targetValue": 0, "amount": 1 })", R"({ "Type": 1, "TargetValue": 1 })"),
          false, 2, "time"},
+        // A countdown too long to count in swipes is played as the swipes an int holds, not wrapped below zero.
+        {"long countdown",
+         Mission("", "", R"({ "type": 1, "targetValue": 4, "amount": 1 })",
+                 R"({ "Type": 1, "TargetValue": 1073741824 })"),
+         true, 1, ""},
+        // The bot's judgement of a build goal costs the units it misses at once, however many that is.
+        {"huge amount",
+         Mission("", "", R"({ "type": 1, "targetValue": 4, "amount": 2147483647 })",
+                 R"({ "Type": 2, "TargetValue": 2 })"),
+         false, 2, "steps"},
     };
     for (const Case& test : cases) {
         const BotRun run = MissionBot::Play(test.mission, 7);
