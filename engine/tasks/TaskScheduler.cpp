@@ -1,7 +1,6 @@
 #include "engine/tasks/TaskScheduler.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -10,28 +9,22 @@
 
 namespace Engine {
 
-std::unique_ptr<TaskScheduler>& TaskScheduler::Running() {
-    static std::unique_ptr<TaskScheduler> running;
+RunningInstance<TaskScheduler>& TaskScheduler::Running() {
+    static RunningInstance<TaskScheduler> running("task scheduler");
     return running;
 }
 
 TaskScheduler& TaskScheduler::Instance() {
-    const std::unique_ptr<TaskScheduler>& running = Running();
-    if (!running) throw std::logic_error("The task scheduler is used while the engine services are not running");
-    return *running;
+    return Running().Get();
 }
 
 void TaskScheduler::Start() {
-    Stop();
-    Running().reset(new TaskScheduler());
+    Running().Start(std::unique_ptr<TaskScheduler>(new TaskScheduler()));
 }
 
+// Frames torn down here may still unregister their waits, so the scheduler stays reachable until it is empty.
 void TaskScheduler::Stop() {
-    std::unique_ptr<TaskScheduler>& running = Running();
-    if (!running) return;
-    // Frames torn down here may still unregister their waits, so the scheduler stays reachable until it is empty.
-    running->Reset();
-    running.reset();
+    Running().Stop();
 }
 
 TaskScheduler::TaskScheduler() : _mainThread(std::this_thread::get_id()) {}

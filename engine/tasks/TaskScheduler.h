@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/RunningInstance.h"
+
 namespace Engine {
 
 class WaitNode;
@@ -58,7 +60,7 @@ private:
     TaskScheduler();
     ~TaskScheduler() = default;
 
-    static std::unique_ptr<TaskScheduler>& Running();
+    static RunningInstance<TaskScheduler>& Running();
 
     void Register(WaitNode& node);
     void Unregister(WaitNode& node);

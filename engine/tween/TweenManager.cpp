@@ -1,7 +1,6 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -12,27 +11,21 @@
 
 namespace Engine {
 
-std::unique_ptr<TweenManager>& TweenManager::Running() {
-    static std::unique_ptr<TweenManager> running;
+RunningInstance<TweenManager>& TweenManager::Running() {
+    static RunningInstance<TweenManager> running("tween manager");
     return running;
 }
 
 TweenManager& TweenManager::Instance() {
-    const std::unique_ptr<TweenManager>& running = Running();
-    if (!running) throw std::logic_error("The tween manager is used while the engine services are not running");
-    return *running;
+    return Running().Get();
 }
 
 void TweenManager::Start() {
-    Stop();
-    Running().reset(new TweenManager());
+    Running().Start(std::unique_ptr<TweenManager>(new TweenManager()));
 }
 
 void TweenManager::Stop() {
-    std::unique_ptr<TweenManager>& running = Running();
-    if (!running) return;
-    running->Reset();
-    running.reset();
+    Running().Stop();
 }
 
 void TweenManager::Update() {

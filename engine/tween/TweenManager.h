@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/RunningInstance.h"
 #include "engine/core/Vector.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
@@ -56,7 +57,7 @@ private:
     TweenManager() = default;
     ~TweenManager() = default;
 
-    static std::unique_ptr<TweenManager>& Running();
+    static RunningInstance<TweenManager>& Running();
 
     template <typename Core>
     std::weak_ptr<Detail::TweenCore> Add(std::shared_ptr<Core> core);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tasks/Tasks.h"
+#include "engine/tween/TweenManager.h"
 
 namespace Engine {
 namespace {
@@ -57,6 +60,37 @@ TEST(EngineServices, TheLastHoldStopsTheServices) {
     outer.Stop();
     EXPECT_EQ(Time::time(), 0.0);
     outer.Stop();  // once only
+}
+
+// Sets its flag when the frame that holds it is torn down.
+struct FrameGuard {
+    bool& torn;
+    ~FrameGuard() { torn = true; }
+};
+
+Task<> WaitForever(bool& torn) {
+    const FrameGuard guard{torn};
+    co_await Delay(1000 * 1000, DelayType::Real);
+}
+
+// The scheduler and the tween manager belong to the run: what waits at the stop is torn down then, not left for
+// the process's end, and neither can be reached outside a run.
+TEST(EngineServices, TheSchedulerAndTheTweensLiveFromTheStartToTheStop) {
+    bool torn = false;
+    {
+        const EngineServices engine;
+        WaitForever(torn).Forget();
+        float value = 0.0f;
+        TweenManager::Instance().To([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 10.0f);
+        EXPECT_EQ(TaskScheduler::Instance().PendingCount(), 1u);
+        EXPECT_FALSE(torn);
+    }
+    EXPECT_TRUE(torn);
+    EXPECT_THROW(TaskScheduler::Instance(), std::logic_error);
+    EXPECT_THROW(TweenManager::Instance(), std::logic_error);
+    const EngineServices again;
+    EXPECT_EQ(TaskScheduler::Instance().PendingCount(), 0u);
+    EXPECT_EQ(TweenManager::Instance().ActiveCount(), 0u);
 }
 
 }  // namespace
