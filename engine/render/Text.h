@@ -35,6 +35,13 @@ public:
     static std::string StripTags(const std::string& text);
     // Lines as drawn at a pixel size inside a width (no width limit when maxWidth <= 0).
     static std::vector<std::string> BreakLines(const std::string& text, int pixelSize, bool bold, int maxWidth);
+
+private:
+    // The pixel size the lines are rendered at for a wanted size: that size itself once it holds from one frame to
+    // the next, a stepped size near it while it changes, drawn scaled.
+    int RenderSize(float wantedSize) const;
+
+    mutable float _lastWantedSize = -1.0f;
 };
 
 }  // namespace Engine
