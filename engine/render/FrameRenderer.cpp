@@ -7,6 +7,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
@@ -69,6 +70,7 @@ DrawList FrameRenderer::Collect(Vector2Int size) {
         explicit ScreenForFrame(Vector2Int frame) { Screen::SetSize(frame); }
         ~ScreenForFrame() { Screen::SetSize(previous); }
     } screenForFrame(size);
+    if (FontCache* fonts = Graphics::Fonts()) fonts->StartFrame();
     DrawList frame(size);
     const Camera* camera = Camera::main();
     frame.Clear(camera ? camera->backgroundColor : Color::Black());

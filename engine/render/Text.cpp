@@ -88,13 +88,13 @@ std::vector<std::string> Text::BreakLines(const std::string& text, int pixelSize
 }
 
 const FittedText& Text::Fitted(const UiPlacement& placement) const {
-    const int pixelSize = static_cast<int>(std::lround(fontSize * placement.pixelsPerUnit));
     const Quad& q = placement.quad;
-    FitKey key{text,
-               pixelSize,
-               static_cast<int>(std::lround(static_cast<float>(pixelSize) * minFontScale)),
-               {std::fabs(q.axisX.x) + std::fabs(q.axisY.x), std::fabs(q.axisY.y) + std::fabs(q.axisX.y)},
-               bold,
+    return Fit(static_cast<int>(std::lround(fontSize * placement.pixelsPerUnit)),
+               {std::fabs(q.axisX.x) + std::fabs(q.axisY.x), std::fabs(q.axisY.y) + std::fabs(q.axisX.y)});
+}
+
+const FittedText& Text::Fit(int pixelSize, Vector2 box) const {
+    FitKey key{text, pixelSize, static_cast<int>(std::lround(static_cast<float>(pixelSize) * minFontScale)), box, bold,
                wrap};
     if (key == _fitKey) return _fitted;
     _fitted = pixelSize > 0 ? TextFitter::Fit(StripTags(text), bold, wrap, pixelSize, key.minPixelSize, key.box)
@@ -103,33 +103,48 @@ const FittedText& Text::Fitted(const UiPlacement& placement) const {
     return _fitted;
 }
 
+int Text::RenderSize(float wantedSize) const {
+    const bool settled = _lastWantedSize < 0.0f || wantedSize == _lastWantedSize;
+    _lastWantedSize = wantedSize;
+    const int exact = static_cast<int>(std::lround(wantedSize));
+    if (settled || exact <= 0) return exact;
+    // Quarter steps of a doubling: a label growing from nothing to its size meets a dozen of them, not one a frame.
+    return std::max(1, static_cast<int>(std::lround(std::exp2(std::round(std::log2(wantedSize) * 4.0f) / 4.0f))));
+}
+
 void Text::Draw(DrawList& frame, const UiPlacement& placement) const {
     FontCache* fonts = Graphics::Fonts();
     if (!fonts || text.empty()) return;
-    const FittedText& fitted = Fitted(placement);
-    const int pixelSize = fitted.pixelSize;
-    if (pixelSize <= 0) return;
+    const float wantedSize = fontSize * placement.pixelsPerUnit;
+    const int pixelSize = static_cast<int>(std::lround(wantedSize));
+    const int renderSize = RenderSize(wantedSize);
+    if (pixelSize <= 0 || renderSize <= 0) return;
+    // Drawn pixels per rendered pixel: 1 at rest.
+    const float k = static_cast<float>(pixelSize) / static_cast<float>(renderSize);
     const Quad& q = placement.quad;
     const float left = std::min({q.origin.x, q.origin.x + q.axisX.x});
     const float top = std::min({q.origin.y, q.origin.y + q.axisY.y});
     const float width = std::fabs(q.axisX.x) + std::fabs(q.axisY.x);
     const float height = std::fabs(q.axisY.y) + std::fabs(q.axisX.y);
 
+    // While the size changes the lines are fitted and rendered at the stepped size, then drawn scaled by k.
+    const FittedText& fitted = Fit(renderSize, {width / k, height / k});
+    if (fitted.pixelSize <= 0) return;
     const auto& lines = fitted.lines;
-    const int lineHeight = fonts->LineHeight(pixelSize, bold);
-    const float blockHeight = static_cast<float>(lineHeight * static_cast<int>(lines.size()));
+    const float lineHeight = static_cast<float>(fonts->LineHeight(fitted.pixelSize, bold)) * k;
+    const float blockHeight = lineHeight * static_cast<float>(lines.size());
     const int column = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
     float y = row == 0 ? top : row == 1 ? top + (height - blockHeight) / 2 : top + height - blockHeight;
     const Color tint = DrawColor(placement);
     for (const std::string& line : lines) {
-        if (const auto texture = fonts->Line(line, pixelSize, bold)) {
-            const float w = static_cast<float>(texture->Width());
+        if (const auto texture = fonts->Line(line, fitted.pixelSize, bold)) {
+            const float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
+            const float w = tw * k, h = th * k;
             const float x = column == 0 ? left : column == 1 ? left + (width - w) / 2 : left + width - w;
             const float px = std::round(x), py = std::round(y);  // whole pixels keep glyphs sharp
-            frame.DrawTexture(texture, {0, 0, w, static_cast<float>(texture->Height())},
-                              Quad::Axis(px, py, w, static_cast<float>(texture->Height())), tint);
+            frame.DrawTexture(texture, {0, 0, tw, th}, Quad::Axis(px, py, w, h), tint);
         }
-        y += static_cast<float>(lineHeight);
+        y += lineHeight;
     }
 }
 

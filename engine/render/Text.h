@@ -42,6 +42,14 @@ public:
     static std::vector<std::string> BreakLines(const std::string& text, int pixelSize, bool bold, int maxWidth);
 
 private:
+    // The pixel size the lines are rendered at for a wanted size: that size itself once it holds from one frame to
+    // the next, a stepped size near it while it changes, drawn scaled.
+    int RenderSize(float wantedSize) const;
+    // The fit at a pixel size inside a box in pixels.
+    const FittedText& Fit(int pixelSize, Vector2 box) const;
+
+    mutable float _lastWantedSize = -1.0f;
+
     // The last fit, kept while the text, its size and its box stay the same (most frames).
     struct FitKey {
         std::string text;

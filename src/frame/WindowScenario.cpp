@@ -4,13 +4,39 @@
 #include "engine/render/Canvas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
+#include "engine/tasks/Delay.h"
+#include "engine/tasks/Yield.h"
 #include "src/frame/BaseWindow.h"
 #include "src/frame/Const.h"
 
 namespace Core::WindowSystem {
 
+namespace {
+
+// Long enough for the scene's entrance to have played, so its frames do not share their time with the preparing.
+constexpr int QuietAfterMs = 1000;
+
+}  // namespace
+
 WindowScenario::WindowScenario(WindowPool poolWindows, WindowFactory::Factory& windowFactory)
-    : _poolWindows(std::move(poolWindows)), _windowFactory(windowFactory) {}
+    : _poolWindows(std::move(poolWindows)), _windowFactory(windowFactory) {
+    PrepareWindows(Engine::WeakRef<WindowScenario>(this)).Forget();
+}
+
+Engine::Task<> WindowScenario::PrepareWindows(Engine::WeakRef<WindowScenario> self) {
+    auto quiet = Engine::Delay(QuietAfterMs, Engine::DelayType::Real);  // a named local: its token owns a state
+    co_await quiet;
+    for (std::size_t next = 0; self && next < self->_poolWindows.size(); ++next) {
+        if (const auto& windowTemplate = self->_poolWindows[next]) {
+            try {
+                windowTemplate->Prototype();
+            } catch (const std::exception&) {
+                // The show that needs this window reports what is wrong with it, as it would without the preparing.
+            }
+        }
+        co_await Engine::Yield();
+    }
+}
 
 void WindowScenario::ShowWindow(WindowType windowType, const OpenData& openData) {
     if (CheckWindowInCache(windowType, openData)) return;

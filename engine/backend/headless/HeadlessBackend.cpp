@@ -41,6 +41,10 @@ std::unique_ptr<Texture> HeadlessBackend::LastFrame() const {
     return _drawing && _drawn > 0 ? _drawing->Read() : nullptr;
 }
 
+std::size_t HeadlessBackend::TextureCount() const {
+    return _drawing ? _drawing->TextureCount() : 0;
+}
+
 void HeadlessBackend::WaitForNextFrame(double frameSeconds) {
     if (!_paced) return;
     const auto now = std::chrono::steady_clock::now();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,8 @@ public:
     long PresentedFrames() const { return _presented; }
     // Frames actually drawn since drawing was switched on.
     long DrawnFrames() const { return _drawn; }
+    // Pictures the drawing keeps as textures; 0 when drawing is off.
+    std::size_t TextureCount() const;
     // The frame drawn last; null when drawing is off or nothing was drawn yet.
     std::unique_ptr<Texture> LastFrame() const;
 

@@ -16,19 +16,31 @@ SdlFontSource::SdlFontSource() {
 }
 
 SdlFontSource::~SdlFontSource() {
-    for (auto& [key, font] : _fonts)
-        if (font) TTF_CloseFont(font);
+    for (auto& [key, font] : _fonts) TTF_CloseFont(font);
     if (_ready) TTF_Quit();
 }
 
 _TTF_Font* SdlFontSource::Font(int pixelSize, bool bold) {
     if (!_ready || pixelSize <= 0) return nullptr;
-    pixelSize = std::min(pixelSize, 512);
-    const auto key = std::make_pair(pixelSize, bold);
-    if (const auto found = _fonts.find(key); found != _fonts.end()) return found->second;
-    TTF_Font* font = TTF_OpenFont(bold ? BoldPath : RegularPath, pixelSize);
-    if (!font) Log::Error(std::string("Cannot open font: ") + TTF_GetError());
-    _fonts.emplace(key, font);  // a failure is remembered too, so it is logged once
+    const Key key{std::min(pixelSize, 512), bold};
+    const auto found =
+        std::find_if(_fonts.begin(), _fonts.end(), [&key](const auto& kept) { return kept.first == key; });
+    if (found != _fonts.end()) {
+        _fonts.splice(_fonts.begin(), _fonts, found);
+        return found->second;
+    }
+    if (_failed.contains(key)) return nullptr;
+    TTF_Font* font = TTF_OpenFont(bold ? BoldPath : RegularPath, key.first);
+    if (!font) {
+        Log::Error(std::string("Cannot open font: ") + TTF_GetError());
+        _failed.insert(key);
+        return nullptr;
+    }
+    if (_fonts.size() >= KeptFonts) {
+        TTF_CloseFont(_fonts.back().second);
+        _fonts.pop_back();
+    }
+    _fonts.emplace_front(key, font);
     return font;
 }
 

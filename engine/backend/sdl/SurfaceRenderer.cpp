@@ -63,4 +63,8 @@ bool SurfaceRenderer::SavePng(const std::string& path) const {
     return ok;
 }
 
+std::size_t SurfaceRenderer::TextureCount() const {
+    return _drawing ? _drawing->TextureCount() : 0;
+}
+
 }  // namespace Engine

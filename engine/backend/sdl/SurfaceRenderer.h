@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,8 @@ public:
     void Draw(const DrawList& list);
     // The pixels drawn last, premultiplied; null when the surface could not be made.
     std::unique_ptr<Texture> Read() const;
+    // Pictures uploaded as textures and still kept.
+    std::size_t TextureCount() const;
     // False with an error in the log when the file cannot be written.
     bool SavePng(const std::string& path) const;
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <memory>
+#include <stdexcept>
 #include <typeinfo>
 
 #include "engine/core/Time.h"
@@ -121,6 +123,33 @@ TEST_F(WindowScenarioTest, TheSceneEndGivesBackThePausesOfItsWindowsOpenOrHidden
     game.host.Step();
     EXPECT_EQ(game.Pauses().AmountCallPause(), 0);
     EXPECT_EQ(TimeScale(), 1.0f);
+}
+
+// What a window needs is prepared in the scene's first quiet second, one template a frame, without making a window:
+// each template is built once as its prototype (which loads its pictures), and one that cannot be built is left for
+// its show to report.
+TEST(WindowScenarioPreparing, BuildsEachTemplateOnceAfterTheFirstSecondAndMakesNoWindow) {
+    int builds = 0;
+    const auto counted = std::make_shared<Engine::Template>("SettingWindow", [&builds](Engine::GameObject& root) {
+        ++builds;
+        root.AddComponent<Engine::Canvas>();
+        root.AddComponent<BaseWindow>().SetEditorFields(WindowType::Setting, true);
+    });
+    const auto broken = std::make_shared<Engine::Template>(
+        "ShopWindow", [](Engine::GameObject&) { throw std::runtime_error("ShopWindow.json: broken"); });
+    Testing::WindowHost game{{counted, broken}};
+    WindowScenario& windows = game.Windows();
+
+    game.host.StepFrames(30);
+    EXPECT_EQ(builds, 0) << "the scene's entrance plays first";
+    game.host.StepFrames(60);
+    EXPECT_EQ(builds, 1);
+    EXPECT_TRUE(windows.OpenedWindows().empty());
+    EXPECT_EQ(windows.GetWindowBase(WindowType::Setting), nullptr);
+
+    windows.ShowWindow(WindowType::Setting, {});
+    EXPECT_EQ(builds, 2) << "the show builds the window itself";
+    EXPECT_THROW(windows.ShowWindow(WindowType::ShopWindow, {}), std::runtime_error);
 }
 
 TEST(TimeManager, ReleasingMorePausesThanTakenKeepsTheCountAtZero) {
