@@ -4,6 +4,7 @@
 
 #include <any>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/tasks/Delay.h"
@@ -24,6 +25,7 @@
 #include "src/modes/MissionFailWindowOpenData.h"
 #include "src/modes/MissionInterstitialShower.h"
 #include "src/modes/MissionPanelView.h"
+#include "src/modes/MissionStars.h"
 #include "src/modes/MissionTutorialController.h"
 
 namespace Core::Game::Mission {
@@ -167,17 +169,11 @@ Engine::Task<> MissionGameController::FinishSequence(int previous, int stars) {
                                                   limits);
 }
 
-// The mean of what each limit has left over what it allowed: above 0.3 three stars, above 0.1 two, else one. A mean
-// of exactly 0.3 takes two: it must never earn less than a worse result.
 int MissionGameController::CalcStars() const {
-    if (_limits.empty()) return 1;
-    double sum = 0.0;
+    std::vector<MissionStars::Limit> limits;
     for (const auto& limit : _limits)
-        sum += static_cast<float>(limit->LeftTargetValue()) / static_cast<float>(limit->TargetValue());
-    const auto average = static_cast<float>(sum / static_cast<double>(_limits.size()));
-    if (average > 0.3f) return 3;
-    if (average > 0.1f) return 2;
-    return 1;
+        if (limit) limits.push_back({limit->LeftTargetValue(), limit->TargetValue()});
+    return MissionStars::For(limits);
 }
 
 void MissionGameController::OnFailMission(Interfaces::IMissionLimitation&) {

@@ -1,10 +1,13 @@
-// A classic game played by strokes to its full board: the result window, a new game and the way back to the menu.
+// A classic game from a saved board one merge from its end to its full board: the result window, a new game and the way
+// back to the menu.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "GameRoad.h"
 #include "engine/render/Text.h"
+#include "src/board/GameDataHolder.h"
 #include "src/board/GameUnitMap.h"
 #include "src/board/TotalScoreHolder.h"
 #include "src/modes/CompleteWindow.h"
@@ -26,24 +29,36 @@ UI::CompleteWindow* ResultWindow(GameRoad& road) {
     return nullptr;
 }
 
-// Strokes round the four sides until the board is full and frozen; the score bar follows every turn.
-void PlayToTheEnd(GameRoad& road) {
-    for (int swipe = 0; swipe < 1000; ++swipe) {
-        const GameRoad::TurnEnd end = road.Play(static_cast<GameSwipeDirection>((swipe * 7 / 3) % 4));
-        ASSERT_NE(end, GameRoad::TurnEnd::None) << "the turn never came to rest";
-        ASSERT_EQ(TextOf(road, "UpPanel/Score"), std::to_string(road.Scene<TotalScoreHolder>().TotalScore));
-        if (end == GameRoad::TurnEnd::FullMap) return;
-        ASSERT_EQ(ResultWindow(road), nullptr) << "the result window opened before the board was full";
-    }
-    FAIL() << "the board never filled";
+// A full 5 x 5 board one merge from its end: the values go by (X + 2Y) mod 5, so no two neighbours are equal, but for
+// the two 64s at the right end of the bottom line. A stroke to the right merges them and the spawn fills the cell the
+// line leaves free, beside an 8 and a 32 whatever it is; then no move is left.
+std::vector<GameUnitData> OneMergeFromTheEnd() {
+    const int values[] = {8, 16, 32, 64, 128};
+    std::vector<GameUnitData> units;
+    for (int x = 0; x < 5; ++x)
+        for (int y = 0; y < 5; ++y) {
+            GameUnitData unit;
+            unit.Score = y == 0 && x == 4 ? 64 : values[(x + 2 * y) % 5];
+            unit.X = x;
+            unit.Y = y;
+            units.push_back(unit);
+        }
+    return units;
 }
 
 class ClassicEnd : public ::testing::Test {
 protected:
     void SetUp() override {
         road.host.Backend().SetScreenSize({540, 960});
-        road.Start();
-        PlayToTheEnd(road);
+        road.StartToMenu();
+        road.Scene<GameDataHolder>().SaveUnits(OneMergeFromTheEnd());
+        road.host.StepFrames(2);
+        road.PlayFromMenu();
+        ASSERT_EQ(road.Units().size(), 25u) << "the saved board was not resumed";
+        ASSERT_EQ(road.Play(GameSwipeDirection::Right), GameRoad::TurnEnd::Step);
+        ASSERT_EQ(TextOf(road, "UpPanel/Score"), std::to_string(road.Scene<TotalScoreHolder>().TotalScore));
+        ASSERT_EQ(ResultWindow(road), nullptr) << "the result window opened before the board was frozen";
+        ASSERT_EQ(road.Play(GameSwipeDirection::Up), GameRoad::TurnEnd::FullMap);
         road.host.StepFrames(2);
     }
 

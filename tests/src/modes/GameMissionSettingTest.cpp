@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -115,6 +116,33 @@ TEST(GameMissionSetting, WholeNumbersWrittenWithAPointAreReadAsTheyStand) {
     EXPECT_EQ(setting->GameConfig.Width, 5);
     EXPECT_EQ(setting->Tasks[0].amount, 3);
     EXPECT_EQ(setting->GameConfig.excludeBoosters, std::vector<BoosterType>{BoosterType::Undo});
+}
+
+// The table is cumulative: a first win is paid its entry, a better best only the step up from the old entry.
+TEST(GameMissionSetting, AWinEarnsTheGemsOfItsStarsLessThoseOfTheBestBefore) {
+    GameMissionSetting setting;
+    setting.gemReward = {10, 25, 50};
+    const struct {
+        int previous;
+        int stars;
+        std::optional<int> gems;
+    } cases[] = {
+        {0, 1, 10},
+        {0, 2, 25},
+        {0, 3, 50},
+        {1, 2, 15},
+        {1, 3, 40},
+        {2, 3, 25},
+        {2, 2, std::nullopt},
+        {3, 1, std::nullopt},
+        {0, 0, std::nullopt},
+        {2, 4, std::nullopt},
+        {-1, 2, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.previous) + " to " + std::to_string(c.stars));
+        EXPECT_EQ(setting.GemsEarned(c.previous, c.stars), c.gems);
+    }
 }
 
 }  // namespace
