@@ -8,6 +8,7 @@
 #include "engine/di/DiContainer.h"
 #include "engine/render/Button.h"
 #include "engine/render/RectTransform.h"
+#include "engine/render/Text.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/tasks/Delay.h"
@@ -16,6 +17,7 @@
 #include "src/frame/LayoutAsset.h"
 #include "src/frame/WindowInfrastructure.h"
 #include "src/modes/GameMissionSetting.h"
+#include "src/modes/GameTimer.h"
 #include "src/modes/MissionPanelView.h"
 #include "src/modes/TaskProgressIcon.h"
 
@@ -103,6 +105,14 @@ void EntranceMissionsTaskWindow::ShowLimit() {
         ProgressIcon::TaskProgressIcon& icon = ShowLimitationView(limit.Type);
         icon.Init(limit.TargetValue);
         icon.SetColor(IconColor, IconInnerColor);
+        // The time icon is the countdown's own: it shows the limit as the countdown reads at its start, full.
+        if (auto* timer = dynamic_cast<UI::GameTimer*>(&icon)) {
+            timer->SetTimer(limit.TargetValue);
+            if (auto* text = timer->_leftTime.Get()) {
+                text->text = UI::GameTimer::Format(static_cast<float>(limit.TargetValue));
+                text->color = IconColor;
+            }
+        }
     }
     CentreInRow(*_limitRoot);
     _limitsHeader->SetActive(!_setting->LimitationsData.empty());
