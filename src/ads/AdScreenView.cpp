@@ -102,6 +102,8 @@ void AdScreenView::LateUpdate() {
     FollowTouches(ad.has_value() || IsShown());
     if (!ad) {
         if (IsShown()) Hide();
+        // A finger that came down on the ad gives the scene its input back only when it lifts.
+        if (_covering && _adTouches.empty()) Uncover();
         return;
     }
     if (!IsShown()) Show(*ad);
@@ -111,12 +113,17 @@ void AdScreenView::LateUpdate() {
 void AdScreenView::Show(const OnScreenAd& ad) {
     if (Engine::Canvas* canvas = _canvas.Get()) canvas->gameObject().SetActive(true);
     HoldPause(ad.pausesApp);
-    if (_onCover) _onCover(true);
+    if (!_covering && _onCover) _onCover(true);
+    _covering = true;
 }
 
 void AdScreenView::Hide() {
     if (Engine::Canvas* canvas = _canvas.Get()) canvas->gameObject().SetActive(false);
     HoldPause(false);
+}
+
+void AdScreenView::Uncover() {
+    _covering = false;
     if (_onCover) _onCover(false);
 }
 
@@ -151,6 +158,7 @@ void AdScreenView::HoldPause(bool hold) {
 
 void AdScreenView::OnDestroy() {
     if (IsShown()) Hide();
+    if (_covering) Uncover();
     HoldPause(false);
 }
 

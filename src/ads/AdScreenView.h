@@ -31,8 +31,9 @@ namespace Core::AdsSystem {
 class AdScreenView final : public Engine::Component {
 public:
     void Construct(std::shared_ptr<TimeManager> timeManager);
-    // Told true when the ad comes up over the scene and false when it goes (or the view goes with it up): the scene's
-    // own input under it stays off meanwhile, as a phone's ad takes every touch.
+    // Told true when the ad comes up over the scene and false once it has gone and the fingers that came down on it
+    // have lifted (or the view goes with it up): the scene's own input under it stays off meanwhile, as a phone's ad
+    // takes every touch.
     void SetCoverHandler(std::function<void(bool covering)> handler) { _onCover = std::move(handler); }
 
     // The countdown's words for an ad on screen: empty once there is nothing left to count.
@@ -51,6 +52,7 @@ protected:
 private:
     void Show(const Engine::Ads::OnScreenAd& ad);
     void Hide();
+    void Uncover();
     void Refresh(const Engine::Ads::OnScreenAd& ad);
     void HoldPause(bool hold);
     void FollowTouches(bool adUp);
@@ -63,6 +65,7 @@ private:
     std::function<void(bool)> _onCover;
     Engine::ScopedSubscription _onClose;
     bool _pauseHeld = false;
+    bool _covering = false;                // the cover handler was last told true
     std::vector<std::int64_t> _adTouches;  // fingers that came down on an ad and are still down
 };
 

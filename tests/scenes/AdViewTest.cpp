@@ -183,6 +183,34 @@ TEST_F(AdViewTest, AnInterstitialClosedReturnsToTheGameWithTheTimeScaleItHad) {
     }
 }
 
+// A finger that came down on an ad and is still down when the ad goes stays the ad's: dragged across the board after
+// that it moves nothing, and the board takes the next stroke as usual.
+TEST_F(AdViewTest, AFingerHeldOnAnAdThatGoesMovesNoBoardUntilItLifts) {
+    ShowUntilUp([&] { Facade().ShowInterstitial(Core::AdsSystem::AdPlacements::StartMission, nullptr).Forget(); });
+    const std::vector<std::string> board = road.Units();
+    const Engine::Vector2 centre{270.0f, 480.0f};
+    road.finger->Down(centre);
+    road.finger->Frame();
+    ASSERT_TRUE(road.host.AdNetwork().CloseOnScreenAd(true));
+    ASSERT_TRUE(road.host.StepUntil([this] { return !Screen().IsShown(); }, 10)) << "the ad stayed up";
+    Engine::Vector2 at = centre;
+    for (int step = 0; step < 6; ++step) {
+        at = at + Engine::Vector2{20.0f, 14.0f};
+        road.finger->MoveTo(at);
+        road.finger->Frame();
+    }
+    road.finger->Up(at);
+    road.finger->Frame();
+    road.host.StepFrames(30);
+    EXPECT_EQ(road.Units(), board) << "the ad's finger moved the board";
+
+    bool played = false;
+    for (const auto direction : {Core::Game::GameSwipeDirection::Right, Core::Game::GameSwipeDirection::Left,
+                                 Core::Game::GameSwipeDirection::Up, Core::Game::GameSwipeDirection::Down})
+        if (!played) played = road.Play(direction) == GameRoad::TurnEnd::Step;
+    EXPECT_TRUE(played) << "the board took no stroke after the ad";
+}
+
 TEST_F(AdViewTest, TheBannerIsAStripAtTheBottomThatFollowsTheTurnOfTheScreen) {
     struct Case {
         const char* name;

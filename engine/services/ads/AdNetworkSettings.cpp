@@ -1,9 +1,11 @@
 #include "engine/services/ads/AdNetworkSettings.h"
 
+#include <random>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
 
 namespace Engine::Ads {
@@ -69,6 +71,11 @@ AdNetworkSettings AdNetworkSettings::FromJson(const Json& section) {
         if (!seed->is_number_unsigned() || seed->get<std::uint64_t>() > UINT32_MAX)
             throw Settings::Error(where + ".seed", "is not a whole number from 0 to 4294967295");
         settings.seed = seed->get<std::uint32_t>();
+    } else {
+        // Each run draws its own fills and misses, as a real network's differ from one start to the next; the seed
+        // is logged so a run can be played again with it written into the settings.
+        settings.seed = std::random_device{}();
+        Log::Info("The simulated ad network draws from seed " + std::to_string(settings.seed));
     }
     settings.initializeDelayMs = ReadDelay(section, where, "initializeDelayMs", settings.initializeDelayMs);
     settings.showDelayMs = ReadDelay(section, where, "showDelayMs", settings.showDelayMs);

@@ -22,7 +22,7 @@ struct AdFormatBehaviour {
 
 // The simulated ad network's behaviour: the "adNetwork" section of settings.json.
 struct AdNetworkSettings {
-    std::uint32_t seed = 1;
+    std::uint32_t seed = 1;  // read from the settings, or drawn anew for each run when they name none
     int initializeDelayMs = 0;
     int showDelayMs = 0;
     int closeAfterMs = -1;  // the simulated viewer closes a shown ad, watched to the end, this long after it opened;

@@ -21,6 +21,17 @@ TEST(AdNetworkSettings, TheShippedSettingsRead) {
     }
 }
 
+// Without a seed of their own the shipped settings give every run its own fills and misses; one written in keeps the
+// run the same each time.
+TEST(AdNetworkSettings, EachRunDrawsItsOwnSeedUnlessTheSettingsNameOne) {
+    Settings::Reload();
+    EXPECT_NE(AdNetworkSettings::Load().seed, AdNetworkSettings::Load().seed);
+    EXPECT_NE(AdNetworkSettings::FromJson(Json::object()).seed, AdNetworkSettings::FromJson(Json::object()).seed);
+    const Json pinned = Json::parse(R"({"seed": 4})");
+    EXPECT_EQ(AdNetworkSettings::FromJson(pinned).seed, 4u);
+    EXPECT_EQ(AdNetworkSettings::FromJson(pinned).seed, AdNetworkSettings::FromJson(pinned).seed);
+}
+
 TEST(AdNetworkSettings, ReadsEveryFieldAndTheFillFlagSetsAllFormats) {
     auto settings = AdNetworkSettings::FromJson(Json::parse(R"({"seed": 9, "initializeDelayMs": 5, "showDelayMs": 6,
         "closeAfterMs": -1, "formats": {"rewarded": {"loadDelayMs": 7, "fillRate": 0.25, "loadFailureRate": 0.5,
