@@ -1,6 +1,8 @@
 #include "src/board/BoosterDataHolder.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace Core::Game::Boosters {
@@ -34,6 +36,10 @@ void BoosterDataHolder::AddBuster(BoosterType type, int amount) {
         list.push_back({type, amount});
     else
         found->Add(amount);
+}
+
+bool BoosterDataHolder::CanAddBuster(BoosterType type, int amount) {
+    return std::int64_t{GetAmountBoosters(type)} + amount <= std::numeric_limits<int>::max();
 }
 
 BoosterListSaveData BoosterDataHolder::CreateDefault() {
