@@ -133,7 +133,10 @@ Engine::Task<void> BoosterController::OnSelectUnit(Engine::WeakRef<const GameUni
         co_return;
     }
     // Paid for the booster that ran, even when its button closed the choice during the wait.
-    if (*ok) _boosterDataHolder.ReduceBooster(type);
+    if (*ok) {
+        _boosterDataHolder.ReduceBooster(type);
+        _boosterDataHolder.Registry().SaveOwedTogether();  // the price with the board it changed
+    }
     UpdateButton(type);
     OnUseBooster.Raise(type);
     if (_currentBoosterType != type) co_return;

@@ -1,6 +1,8 @@
 #include "src/board/BoosterDataHolder.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace Core::Game::Boosters {
@@ -36,6 +38,10 @@ void BoosterDataHolder::AddBuster(BoosterType type, int amount) {
     else
         found->Add(amount);
     OnChangeAmount.Raise(type);
+}
+
+bool BoosterDataHolder::CanAddBuster(BoosterType type, int amount) {
+    return std::int64_t{GetAmountBoosters(type)} + amount <= std::numeric_limits<int>::max();
 }
 
 BoosterListSaveData BoosterDataHolder::CreateDefault() {

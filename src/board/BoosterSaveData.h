@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <tuple>
 
 #include "engine/core/JsonField.h"
@@ -17,7 +19,12 @@ struct BoosterSaveData {
     int GetHashCode() const {
         return static_cast<int>(static_cast<std::uint32_t>(Type) * 397u ^ static_cast<std::uint32_t>(Amount));
     }
-    void Add(int amount) { Amount += amount; }
+    // Stops at the ends of int: a stock never wraps round to a negative count.
+    void Add(int amount) {
+        const std::int64_t sum = std::int64_t{Amount} + amount;
+        Amount = static_cast<int>(
+            std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
 
     static constexpr auto JsonFields() {
         return std::tuple{Engine::Field("Type", &BoosterSaveData::Type),

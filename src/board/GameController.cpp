@@ -170,6 +170,12 @@ void GameController::SaveGameData() {
     _gameDataController->SaveUnits(std::move(units));
 }
 
+void GameController::StoreOperatedBoard() {
+    if (!_gameDataController) return;
+    SaveGameData();
+    _gameDataController->StoreWithOwed();
+}
+
 Engine::Task<void> GameController::WaitForTurnEnd() {
     co_await Engine::WaitUntil([this] { return !_isSwiping; }, _lifetime.Token());
 }
@@ -192,6 +198,7 @@ Engine::Task<void> GameController::UndoTask() {
     _gameUnitMap.Undo();
     --_countSteps;
     UpdateTotalScore();
+    StoreOperatedBoard();
 }
 
 Engine::Task<void> GameController::DestroyRandomTask(int amount) {
@@ -204,17 +211,20 @@ Engine::Task<void> GameController::DestroyRandomTask(int amount) {
     });
     for (const Cell cell : picked) _gameUnitMap.Remove(cell, true);
     UpdateTotalScore();
+    StoreOperatedBoard();
 }
 
 Engine::Task<void> GameController::RandomPlacingTask() {
     co_await WaitForTurnEnd();
     _gameUnitMap.RandomPlacing();
+    StoreOperatedBoard();
 }
 
 Engine::Task<void> GameController::DestroyByValueTask(int value) {
     co_await WaitForTurnEnd();
     _gameUnitMap.RemoveByValue(value);
     UpdateTotalScore();
+    StoreOperatedBoard();
 }
 
 Engine::Task<bool> GameController::DestroyChoose(Engine::WeakRef<const GameUnitView> view) {
@@ -228,6 +238,7 @@ Engine::Task<bool> GameController::DestroyChoose(Engine::WeakRef<const GameUnitV
         destroyed = true;
     }
     UpdateTotalScore();
+    SaveGameData();
     co_return destroyed;
 }
 
@@ -239,6 +250,7 @@ Engine::Task<bool> GameController::IncreaseBuildValue(Engine::WeakRef<const Game
     const bool increased =
         _gameUnitMap.GetUnitByCell(cell, unit) && unit.Score > 0 && _gameUnitMap.IncreaseBuildValue(cell);
     UpdateTotalScore();
+    SaveGameData();
     co_return increased;
 }
 

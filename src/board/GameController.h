@@ -49,7 +49,9 @@ public:
     // Ignored while a turn runs.
     void OnSwipe(GameSwipeDirection direction);
 
-    // The board operations wait for a running turn to end; none of them saves or counts as a turn.
+    // The board operations wait for a running turn to end; none of them counts as a turn. Each saves the board it
+    // changed: the ones that act at once store it there with the stock spent on them; a chosen unit's operation
+    // leaves the store to its caller, who pays only once the result is known.
     void Undo();
     void DestroyRandom(int amount);
     void RandomPlacing();
@@ -78,6 +80,7 @@ private:
     Engine::Task<void> Swipe(GameSwipeDirection direction);
     void UpdateTotalScore();
     void SaveGameData();
+    void StoreOperatedBoard();
     Engine::Task<void> WaitForTurnEnd();
     Engine::Task<void> UndoTask();
     Engine::Task<void> DestroyRandomTask(int amount);

@@ -20,6 +20,7 @@ public:
 
     void SaveUnits(std::optional<std::vector<GameUnitData>> units) override { Data().DataUnits = std::move(units); }
     GameData LoadGameData() override { return Data(); }
+    void StoreWithOwed() override { Registry().SaveOwedTogether(); }
     // The older slots, else no board, take the place of a saved board that does not fit.
     void FitToBoard(int width, int height) override {
         _boardWidth = width;

@@ -29,22 +29,35 @@ CollectionSaveData CollectionDataHolder::CreateDefault() {
     return {{}, std::make_shared<Items>()};
 }
 
+// Every owned item must be a collection an asset has, under that asset's type, and the selected one must be owned:
+// the collections window and the cards look the items up by type, and the board by the selection.
 std::string CollectionDataHolder::Damage(const CollectionSaveData& record) {
     const auto& configs = _collectionConfigHolder->configs;
-    const auto known = [&configs](const std::string& guid) {
-        return std::any_of(configs.begin(), configs.end(), [&guid](const auto& config) { return config.Guid == guid; });
+    const auto config = [&configs](const std::string& guid) -> const CollectionConfig* {
+        const auto found =
+            std::find_if(configs.begin(), configs.end(), [&guid](const auto& entry) { return entry.Guid == guid; });
+        return found == configs.end() ? nullptr : &*found;
     };
     const CollectionItemSaveData* firstDefault = nullptr;
+    bool selectedOwned = false;
     if (record.collectionItems) {
         for (const CollectionItemSaveData& item : *record.collectionItems) {
             if (!firstDefault && item.type == CollectionType::Default) firstDefault = &item;
-            if (!item.guid.empty() && !known(item.guid)) return "no collection has the guid " + item.guid;
+            if (item.guid.empty()) continue;
+            const CollectionConfig* known = config(item.guid);
+            if (!known) return "no collection has the guid " + item.guid;
+            if (known->Type != item.type)
+                return "the collection " + item.guid + " is saved with the type " +
+                       std::to_string(static_cast<int>(item.type));
+            selectedOwned = selectedOwned || item.guid == record.selectCollectionGuid;
         }
     }
     // Without its Default item the record is mended at start-up, the selection included.
     const bool mended = !firstDefault || firstDefault->guid.empty();
-    if (!mended && !known(record.selectCollectionGuid))
+    if (mended) return {};
+    if (!config(record.selectCollectionGuid))
         return "the selected collection " + record.selectCollectionGuid + " does not exist";
+    if (!selectedOwned) return "the selected collection " + record.selectCollectionGuid + " is not owned";
     return {};
 }
 

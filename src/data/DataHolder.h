@@ -115,13 +115,11 @@ public:
 
     void DropStaged(bool revert) override {
         _staged.reset();
-        if (!revert) {
-            _writeFailed = true;
-            _scheduledSave.Schedule();
-        } else if (_lastSavedData) {
+        // With nothing ever stored to go back to, the change is owed instead.
+        if (revert && _lastSavedData) {
             _data = _localDataProvider->Clone(*_lastSavedData);
         } else {
-            _scheduledSave.Schedule();  // nothing was ever stored to go back to: the change is owed instead
+            _scheduledSave.Schedule();
         }
     }
 

@@ -26,6 +26,9 @@ public:
     // false when a write failed.
     virtual bool SaveTogether(std::initializer_list<std::reference_wrapper<IDataHolder>> holders,
                               Unstored unstored = Unstored::Revert) = 0;
+    // Every live holder's owed change at once, as SaveTogether with KeepOwed: a board operation and the booster
+    // that paid for it land in one registry write.
+    virtual bool SaveOwedTogether() = 0;
 };
 
 }  // namespace Core::Data

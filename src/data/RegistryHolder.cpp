@@ -79,23 +79,33 @@ std::vector<IDataHolder*> RegistryHolder::GetHolderInstances(std::string_view ty
 
 bool RegistryHolder::SaveTogether(std::initializer_list<std::reference_wrapper<IDataHolder>> holders,
                                   Unstored unstored) {
+    std::vector<IDataHolder*> list;
+    for (IDataHolder& holder : holders) list.push_back(&holder);
+    return SaveStaged(list, unstored);
+}
+
+bool RegistryHolder::SaveOwedTogether() {
+    return SaveStaged(std::vector(_holders), Unstored::KeepOwed);
+}
+
+bool RegistryHolder::SaveStaged(std::span<IDataHolder* const> holders, Unstored unstored) {
     bool staged = true;
-    for (IDataHolder& holder : holders) staged = holder.StageOwed() && staged;
+    for (IDataHolder* holder : holders) staged = holder->StageOwed() && staged;
     if (staged && NameStaged(holders)) {
-        for (IDataHolder& holder : holders) holder.CommitStaged();
+        for (IDataHolder* holder : holders) holder->CommitStaged();
         return true;
     }
-    for (IDataHolder& holder : holders) holder.DropStaged(unstored == Unstored::Revert);
+    for (IDataHolder* holder : holders) holder->DropStaged(unstored == Unstored::Revert);
     return false;
 }
 
-bool RegistryHolder::NameStaged(std::initializer_list<std::reference_wrapper<IDataHolder>> holders) {
+bool RegistryHolder::NameStaged(std::span<IDataHolder* const> holders) {
     std::vector<std::pair<std::size_t, int>> previous;
-    for (IDataHolder& holder : holders) {
-        const std::optional<int> slot = holder.StagedSlot();
+    for (IDataHolder* holder : holders) {
+        const std::optional<int> slot = holder->StagedSlot();
         if (!slot) continue;
-        Add(holder);
-        const std::size_t index = _indexes.find(Key(holder))->second;
+        Add(*holder);
+        const std::size_t index = _indexes.find(Key(*holder))->second;
         previous.emplace_back(index, _registries.registry[index].backupIndex);
         _registries.registry[index].backupIndex = *slot;
     }

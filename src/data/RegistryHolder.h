@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "src/data/IHoldersRegistry.h"
@@ -30,6 +31,7 @@ public:
     // on disk still names every old slot, and the holders drop their staged writes as `unstored` says.
     bool SaveTogether(std::initializer_list<std::reference_wrapper<IDataHolder>> holders,
                       Unstored unstored = Unstored::Revert) override;
+    bool SaveOwedTogether() override;
 
     // The live holders in the order they were added.
     const std::vector<IDataHolder*>& GetAllHolders() const { return _holders; }
@@ -42,7 +44,8 @@ private:
     // False when the file could not be written (the writer has logged why).
     bool Write();
     // Points the holders' units at their staged slots and writes the registry; undone when that write fails.
-    bool NameStaged(std::initializer_list<std::reference_wrapper<IDataHolder>> holders);
+    bool NameStaged(std::span<IDataHolder* const> holders);
+    bool SaveStaged(std::span<IDataHolder* const> holders, Unstored unstored);
 
     std::shared_ptr<ILocalDataProvider> _localDataProvider;
     std::map<std::string, std::size_t, std::less<>> _indexes;

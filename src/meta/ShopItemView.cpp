@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/Resources.h"
@@ -206,6 +207,10 @@ void ShopBoosterItemView::OnClick() {
     Click();
     if (!_gems->CanTakeGems(_config.gemPrice)) {
         OpenGemsTab();
+        return;
+    }
+    if (!_boosters->CanAddBuster(_config.boosterType, 1)) {
+        Engine::Log::Warning("The stock of " + Game::BoosterTypeName(_config.boosterType) + " is full: not sold");
         return;
     }
     _boosters->AddBuster(_config.boosterType, 1);

@@ -8,6 +8,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "GameRoad.h"
@@ -311,6 +313,63 @@ TEST(BoosterStock, TheStockSurvivesANewStartOfTheProgram) {
     second.Start();
     EXPECT_EQ(
         second.host.ProjectContainer().Resolve<BoosterDataHolder>()->GetAmountBoosters(BoosterType::RandomPlacing), 4);
+    std::filesystem::remove_all(saves);
+}
+
+// The files as they stand a few frames after each booster, with no quit at all: the next start finds the board as
+// the booster left it and the stock it spent, whichever booster it was.
+TEST(BoosterStock, TheNextStartFindsEachBoostersEffectWithItsPrice) {
+    const std::filesystem::path saves =
+        std::filesystem::temp_directory_path() / ("isomerge-booster-effect-" + std::to_string(::getpid()));
+    for (const BoosterType type : {BoosterType::Undo, BoosterType::DestroyRandom, BoosterType::RandomPlacing,
+                                   BoosterType::Increase, BoosterType::DestroyChoose}) {
+        SCOPED_TRACE(BoosterTypeName(type));
+        std::filesystem::remove_all(saves);
+        std::vector<std::string> after;
+        int stock = 0;
+        {
+            GameRoad first;
+            first.host.Backend().SetScreenSize({540, 960});
+            first.Start();
+            first.host.StepFrames(2);
+            auto& map = first.Scene<GameUnitMap>();
+            for (const auto& [cell, unit] : map.Units().ToList()) map.Remove(cell, true);
+            map.Spawn(2, Cell{0, 0}, false);
+            map.Spawn(4, Cell{2, 2}, false);
+            map.Spawn(16, Cell{3, 3}, false);
+            first.host.StepFrames(2);
+            ASSERT_EQ(first.Play(GameSwipeDirection::Left), GameRoad::TurnEnd::Step);  // the snapshot Undo goes to
+            const std::vector<std::string> before = first.Units();
+
+            auto& controller = first.Scene<BoosterController>();
+            first.finger->Click(controller.GetButtonByType(type).gameObject().transform().Find("Button")->gameObject());
+            first.host.StepFrames(3);
+            if (type == BoosterType::Increase || type == BoosterType::DestroyChoose) {
+                Cell lowest{};
+                int score = 1 << 30;
+                map.Units().ForEach([&](const Cell& cell, const GameUnitData& unit) {
+                    if (unit.Score < score) std::tie(lowest, score) = std::pair(cell, unit.Score);
+                });
+                first.finger->Click(first.Scene<GameUnitViewController>().GetGameUnitView(lowest).gameObject());
+                first.host.StepUntil([&] { return controller.CurrentBoosterType() == BoosterType::None; }, 30);
+                first.host.StepFrames(2);
+            }
+            after = first.Units();
+            if (type != BoosterType::RandomPlacing) {
+                ASSERT_NE(after, before) << "the booster changed nothing";
+            }
+            stock = first.host.ProjectContainer().Resolve<BoosterDataHolder>()->GetAmountBoosters(type);
+            std::filesystem::create_directories(saves);
+            CopySaves(first.host.DataDir(), saves);
+        }
+        GameRoad second([&saves](const std::filesystem::path& dir) { CopySaves(saves, dir); });
+        second.Start();
+        std::vector<std::string> resumed = second.Units();
+        std::sort(resumed.begin(), resumed.end());
+        std::sort(after.begin(), after.end());
+        EXPECT_EQ(resumed, after);
+        EXPECT_EQ(second.host.ProjectContainer().Resolve<BoosterDataHolder>()->GetAmountBoosters(type), stock);
+    }
     std::filesystem::remove_all(saves);
 }
 

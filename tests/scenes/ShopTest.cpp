@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,24 @@ TEST_F(ShopTest, APurchaseTheBalanceCannotPaySpendsNothingAndTurnsToTheGemsTab) 
 }
 
 // A collection once, shown as owned from then on; an ad-free day once per build of its tab.
+// A stock at the most a count holds: the shop sells no more of it and takes nothing, and a stock given more still
+// stops there.
+TEST_F(ShopTest, AFullStockIsNotSoldPastItsMaximum) {
+    constexpr int most = std::numeric_limits<int>::max();
+    Stock().AddBuster(BoosterType::Undo, most - Stock().GetAmountBoosters(BoosterType::Undo));
+    road.finger->Click(road.Element("BottomPanel/ShopButton"));
+    road.finger->Click(road.Element("Panel/Tabs/BoostersTab"));
+    const int balance = Gems().AmountGems();
+    Buy(ShopTab::Boosters, 0);
+    road.host.StepFrames(2);
+    EXPECT_EQ(Stock().GetAmountBoosters(BoosterType::Undo), most);
+    EXPECT_EQ(Gems().AmountGems(), balance);
+    const auto* done = PurchaseDone();
+    EXPECT_TRUE(!done || !done->IsOpen());
+    Stock().AddBuster(BoosterType::Undo, 1);
+    EXPECT_EQ(Stock().GetAmountBoosters(BoosterType::Undo), most);
+}
+
 TEST_F(ShopTest, ACollectionIsBoughtOnceAndAnAdFreeDayOncePerVisit) {
     Gems().AddGems(1000);
     road.finger->Click(road.Element("BottomPanel/ShopButton"));

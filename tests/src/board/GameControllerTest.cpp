@@ -284,7 +284,10 @@ TEST(GameController, DestroyRandomTakesTheFirstUnitsOfMapOrderButSparesChains) {
     turns.controller->DestroyRandom(3);
     Testing::BoardStage::Frame();
     EXPECT_EQ(turns.board.map->Units().Count(), 2u) << "two units or fewer are left alone";
-    EXPECT_EQ(turns.saved.saves, 0) << "operations never save";
+    EXPECT_EQ(turns.saved.saves, 1) << "the board the first one changed is saved, and only that";
+    EXPECT_EQ(turns.saved.stores, 1) << "and stored at once with the booster spent on it";
+    ASSERT_TRUE(turns.saved.data.DataUnits.has_value());
+    EXPECT_EQ(turns.saved.data.DataUnits->size(), 2u);
 }
 
 }  // namespace

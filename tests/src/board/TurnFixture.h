@@ -36,8 +36,10 @@ public:
         ++saves;
     }
     GameData LoadGameData() override { return data; }
+    void StoreWithOwed() override { ++stores; }
     GameData data;
     int saves = 0;
+    int stores = 0;  // calls to store the board at once
 };
 
 // Clean engine state around a test that steps frames and touches the preferences, with a seeded random source.

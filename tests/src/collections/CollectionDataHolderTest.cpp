@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,17 +82,37 @@ TEST_F(CollectionDataHolderTest, ARecordWithoutDefaultGainsItAndKeepsItsOtherCol
     EXPECT_EQ(holder->GetCurrentCollectionConfig().Type, CollectionType::Default);
 }
 
-// A record that decodes but names a collection no asset has is damaged: the older slot comes back, and the start
-// goes on.
-TEST_F(CollectionDataHolderTest, ASavedSelectionThatNamesNoAssetFallsBackToTheOlderSlot) {
+// A record that decodes but cannot be played (a collection no asset has, a known collection under a type that is not
+// its own, a selection that is not owned) is damaged: the older slot comes back, and the start goes on.
+TEST_F(CollectionDataHolderTest, ASavedRecordThatCannotBePlayedFallsBackToTheOlderSlot) {
     const Items owned{Owned(CollectionType::Default, 2), Owned(CollectionType::Holland, 16)};
-    Saved({GuidOf(CollectionType::Holland), std::make_shared<Items>(owned)});
-    Saved({"nope", std::make_shared<Items>(owned)});
-    std::unique_ptr<CollectionDataHolder> holder;
-    ASSERT_NO_THROW(holder = Launch());
-    EXPECT_EQ(holder->GetCurrentCollectionConfig().Type, CollectionType::Holland);
-    EXPECT_EQ(*holder->Data().collectionItems, owned);
-    EXPECT_GE(_log.Count("nope"), 1u);
+    const auto holland = [this](int type) {
+        return CollectionItemSaveData{GuidOf(CollectionType::Holland), static_cast<CollectionType>(type), 16};
+    };
+    const struct {
+        const char* why;
+        CollectionSaveData record;
+    } cases[] = {
+        {"does not exist", {"nope", std::make_shared<Items>(owned)}},
+        {"type 99", {GuidOf(CollectionType::Default), std::make_shared<Items>(Items{owned[0], holland(99)})}},
+        {"type -1", {GuidOf(CollectionType::Default), std::make_shared<Items>(Items{owned[0], holland(-1)})}},
+        {"type 2147483647",
+         {GuidOf(CollectionType::Default), std::make_shared<Items>(Items{owned[0], holland(2147483647)})}},
+        {"is not owned", {GuidOf(CollectionType::London), std::make_shared<Items>(owned)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::filesystem::remove_all(_store.File("/AppData"));
+        Relaunch();
+        Saved({GuidOf(CollectionType::Holland), std::make_shared<Items>(owned)});
+        Saved(c.record);
+        _log.Clear();
+        std::unique_ptr<CollectionDataHolder> holder;
+        ASSERT_NO_THROW(holder = Launch());
+        EXPECT_EQ(holder->GetCurrentCollectionConfig().Type, CollectionType::Holland);
+        EXPECT_EQ(*holder->Data().collectionItems, owned);
+        EXPECT_GE(_log.Count(c.why), 1u);
+    }
 }
 
 TEST_F(CollectionDataHolderTest, OpeningACardOnlyEverRaisesTheOpenedValue) {

@@ -53,6 +53,24 @@ TEST_F(RegistryHolderTest, SaveTogetherLandsAChangeOfTwoRecordsWholeAtOnce) {
     }
 }
 
+// A board operation and the booster spent on it, each changed in its own frame's code: both land at the call, before
+// any update step, and a holder with nothing owed writes nothing.
+TEST_F(RegistryHolderTest, SaveOwedTogetherLandsEveryOwedChangeAtOnce) {
+    auto gems = Make<GemDataHolder>();
+    auto board = Make<GameDataHolder>();
+    auto ad = Make<AdvertisementDataHolder>();
+    Step();
+    Step();
+    const int adSlot = ad->BackupsIndex();
+    gems->Data().Amount -= 30;
+    board->Data().Score += 1;
+    EXPECT_TRUE(Registry()->SaveOwedTogether());
+    EXPECT_EQ(ad->BackupsIndex(), adSlot);
+    const OnDisk atOnce = NextStart();
+    EXPECT_EQ(atOnce.gems, 80);
+    EXPECT_EQ(atOnce.score, 1);
+}
+
 // Either file of a purchase that cannot be written (the goods' next slot, or the registry's side file, with a folder
 // in its place) leaves both records as last stored, live and on disk; a later purchase that can be written lands.
 TEST_F(RegistryHolderTest, SaveTogetherThatCannotStoreEveryFileStoresNoneAndGoesBack) {
