@@ -41,6 +41,7 @@ protected:
 // A label that grows from nothing (a window's pop) is rendered at a few stepped sizes drawn scaled, not at a new size
 // every frame; once its size holds it is rendered at that size, pixel for pixel.
 TEST_F(TextTest, AGrowingLabelTakesAFewSizesAndItsOwnOnceItRests) {
+    label.minFontScale = 1.0f;  // the fake font's lines keep their width at every size: no fitting in the way
     EXPECT_FLOAT_EQ(DrawAt(1.0f).axisY.y, 40.0f);
     EXPECT_EQ(fonts->sizes.size(), 1u) << "a label's first frame is drawn at its own size";
 
