@@ -94,8 +94,8 @@ const FittedText& Text::Fitted(const UiPlacement& placement) const {
 }
 
 const FittedText& Text::Fit(int pixelSize, Vector2 box) const {
-    FitKey key{text, pixelSize, static_cast<int>(std::lround(static_cast<float>(pixelSize) * minFontScale)), box, bold,
-               wrap};
+    FitKey key{text, pixelSize, static_cast<int>(std::lround(static_cast<float>(pixelSize) * minFontScale)),
+               box,  bold,      wrap};
     if (key == _fitKey) return _fitted;
     _fitted = pixelSize > 0 ? TextFitter::Fit(StripTags(text), bold, wrap, pixelSize, key.minPixelSize, key.box)
                             : FittedText{};
