@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/runtime/EngineServices.h"
 #include "engine/tasks/Tasks.h"
 
 // One scheduler update step with 1,000 tasks waiting beside an empty one. The ratio is the figure to watch: the cost
@@ -20,17 +21,18 @@ double NsPerIteration(Clock::duration elapsed, benchmark::IterationCount iterati
     return std::chrono::duration<double, std::nano>(elapsed).count() / static_cast<double>(iterations);
 }
 
+// Each run holds the engine services, which start a fresh scheduler and stop it with what still waits.
 void EmptyUpdate(benchmark::State& state) {
+    const Engine::EngineServices engine;
     auto& scheduler = Engine::TaskScheduler::Instance();
-    scheduler.Reset();
     const auto start = Clock::now();
     for (auto _ : state) scheduler.Update();
     emptyUpdateNs = NsPerIteration(Clock::now() - start, state.iterations());
 }
 
 void UpdateWith1000PendingWaits(benchmark::State& state) {
+    const Engine::EngineServices engine;
     auto& scheduler = Engine::TaskScheduler::Instance();
-    scheduler.Reset();
     for (int i = 0; i < 1000; ++i) WaitLong().Forget();
     const auto start = Clock::now();
     for (auto _ : state) scheduler.Update();
@@ -38,7 +40,6 @@ void UpdateWith1000PendingWaits(benchmark::State& state) {
     state.counters["pending"] = static_cast<double>(scheduler.PendingCount());
     state.counters["empty_ns"] = emptyUpdateNs;
     if (emptyUpdateNs > 0.0) state.counters["ratio_to_empty"] = pendingNs / emptyUpdateNs;
-    scheduler.Reset();
 }
 
 }  // namespace
