@@ -138,7 +138,7 @@ Game::Mission::GameDataSettingPopup& Popup(GameObject& root) {
     return popup;
 }
 
-std::shared_ptr<Engine::Template> CellTemplate(Engine::WeakRef<Game::Mission::GameDataSettingPopup> popup) {
+std::shared_ptr<Engine::Template> CellTemplate(const Engine::WeakRef<Game::Mission::GameDataSettingPopup>& popup) {
     return std::make_shared<Engine::Template>("GridCell", [popup](GameObject& root) {
         auto& rect = root.ReplaceTransform<Engine::RectTransform>();
         rect.sizeDelta = {150, 150};

@@ -101,7 +101,9 @@ EntranceIconTables() {
     }
 }
 
-WindowSystem::WindowTemplates GameWindowClasses() {
+}  // namespace
+
+WindowSystem::WindowTemplates SceneObjects::WindowClasses() {
     WindowSystem::WindowTemplates templates;
     templates.RegisterClass("SettingWindow", [](Engine::GameObject& root) -> WindowSystem::BaseWindow& {
         return root.AddComponent<Windows::SettingWindow>();
@@ -164,8 +166,6 @@ WindowSystem::WindowTemplates GameWindowClasses() {
     return templates;
 }
 
-}  // namespace
-
 Audio::AudioSystem& SceneObjects::CreateAudio(Engine::Scene& scene) {
     auto& clips = *scene.Container().ResolveLongLived<Audio::AudioClipCache>();
     Engine::GameObject& object = scene.CreateObject("AudioSystem");
@@ -205,7 +205,7 @@ SceneObjects::Layout SceneObjects::CreateLayout(Engine::Scene& scene, const std:
     }
 
     Layout made;
-    made.windows = GameWindowClasses().LoadAll(windowFiles);
+    made.windows = WindowClasses().LoadAll(windowFiles);
     Engine::GameObject& root = scene.CreateObject(layout["name"].get<std::string>());
     asset.Build(layout, root);
     root.GetComponent<Engine::RectTransform>()->SetFill();

@@ -17,6 +17,9 @@ class AudioSystem;
 namespace Core::AdsSystem {
 class AdScreenView;
 }
+namespace Core::WindowSystem {
+class WindowTemplates;
+}
 
 namespace Core {
 
@@ -40,6 +43,9 @@ public:
         std::shared_ptr<const nlohmann::ordered_json> fields;
     };
     static Layout CreateLayout(Engine::Scene& scene, const std::string& sceneName);
+    // The window classes of the game's templates, each with what its template names of its own (the shop's goods,
+    // the entrance window's icon tables).
+    static WindowSystem::WindowTemplates WindowClasses();
 
     // What the ad network draws over the scene: its full-screen ad and its banners.
     static AdsSystem::AdScreenView& AddAdViews(Engine::Scene& scene);

@@ -21,6 +21,7 @@ std::int64_t NowMs() {
 
 std::vector<std::string> Ids(const std::vector<AnalyticsEvent>& events) {
     std::vector<std::string> ids;
+    ids.reserve(events.size());
     for (const auto& event : events) ids.push_back(event.id);
     return ids;
 }
