@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace Engine {
 namespace {
@@ -61,7 +62,10 @@ void Log::SetConsoleLevel(LogLevel level) {
     ConsoleLevel() = level;
 }
 
+// The save writer's thread logs too: one line at a time.
 void Log::Write(LogLevel level, std::string_view message) {
+    static std::recursive_mutex lines;
+    const std::lock_guard lock(lines);
     if (const Sink& sink = CurrentSink()) {
         sink(level, message);
         return;

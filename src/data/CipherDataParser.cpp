@@ -23,11 +23,13 @@ CipherDataParser::CipherDataParser(std::shared_ptr<IDataProtectionProvider> data
     : _dataProtectionProvider(std::move(dataProtectionProvider)) {}
 
 Engine::Bytes CipherDataParser::SerializeText(std::string_view json, std::string_view recordType) {
+    const std::lock_guard lock(_keys);
     const auto* plain = reinterpret_cast<const std::uint8_t*>(json.data());
     return EncryptAsync({plain, json.size()}, _dataProtectionProvider->GetPassPhraseType(recordType));
 }
 
 std::string CipherDataParser::DeserializeText(std::string_view path, std::span<const std::uint8_t> bytes) {
+    const std::lock_guard lock(_keys);
     return DecryptAsync(bytes, path);
 }
 

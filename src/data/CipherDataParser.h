@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <mutex>
 
 #include "src/data/IDataParser.h"
 #include "src/data/IDataProtectionProvider.h"
@@ -25,6 +26,8 @@ public:
 
 private:
     std::shared_ptr<IDataProtectionProvider> _dataProtectionProvider;
+    // The save writer enciphers on its own thread while the main thread reads: the keys are derived on first use.
+    std::mutex _keys;
 };
 
 }  // namespace Core::Data

@@ -13,6 +13,7 @@
 #include "src/data/IDataObserver.h"
 #include "src/data/ILocalDataProvider.h"
 #include "src/data/RegistryHolder.h"
+#include "src/data/SaveWriter.h"
 #include "src/data/ScheduledWrite.h"
 #include "src/data/TypeExtensions.h"
 
@@ -27,18 +28,19 @@ public:
     DataHolder(std::shared_ptr<ILocalDataProvider> localDataProvider, std::shared_ptr<RegistryHolder> registryHolder,
                std::string folder = {})
         : _localDataProvider(std::move(localDataProvider)),
+          _writer(registryHolder->WriterShared()),
           _registryHolder(std::move(registryHolder)),
           _folder(std::move(folder)),
           _typeName(TypeExtensions::FormattedName<T>()),
           _scheduledSave([this] {
-              Save();
-              return !_writeFailed;
+              SaveInBackground();
+              return true;
           }) {}
 
     // A save still pending (a holder left behind with its scene, or the application ending; a write that failed
     // included) is written now, or said to be lost.
     ~DataHolder() override {
-        SavePending();
+        SavePending();  // also hears the outcome of a write still on its way, which names this holder
         _registryHolder->Remove(*this);
     }
     DataHolder(const DataHolder&) = delete;
@@ -63,9 +65,10 @@ public:
         }
     }
 
-    // Writes now if the record changed since the last save.
+    // Writes now if the record changed since the last save, and waits for the file.
     virtual void Save() {
         EnsureLoaded();
+        _writer->Flush();
         _writeFailed = false;
         if (_lastSavedData && _data == *_lastSavedData) return;
         const int slot = (_backupsIndex + 1) % MaxBackups();
@@ -81,6 +84,7 @@ public:
     void Clear() override { Data() = CreateDefault(); }
 
     void SavePending() override {
+        _writer->Flush();
         if (!_scheduledSave.Take()) return;
         TrySave();
         if (_writeFailed) Engine::Log::Error("The last changes of " + _typeName + " are lost: not written");
@@ -88,6 +92,7 @@ public:
 
     bool StageOwed() override {
         EnsureLoaded();
+        _writer->Flush();
         _scheduledSave.Take();
         _staged.reset();
         if (_lastSavedData && _data == *_lastSavedData) return true;
@@ -177,17 +182,49 @@ private:
         T copy;
     };
 
-    // The record's file in the slot; the copy read back from the JSON just written, as a load of that file would
-    // give it, or none when the write failed.
-    std::optional<T> WriteSlot(int slot) {
+    // The record's text for a slot's file, and the copy read back from it, as a load of that file would give it.
+    std::pair<SaveWriter::Write, T> Written(int slot) {
         Engine::JsonUtility::Json json;
         Engine::JsonUtility::Write(json, _data);
-        if (!_localDataProvider->SaveRecord(_typeName, Engine::JsonUtility::Dump(json), PathType::Persistent,
-                                            Postfix(slot), _folder))
-            return std::nullopt;
         T copy{};
         Engine::JsonUtility::Read(json, copy);
-        return copy;
+        return {[provider = _localDataProvider, type = _typeName, text = Engine::JsonUtility::Dump(json),
+                 postfix = Postfix(slot),
+                 folder = _folder] { return provider->SaveRecord(type, text, PathType::Persistent, postfix, folder); },
+                std::move(copy)};
+    }
+
+    // The record's file in the slot, waited for; the copy, or none when the write failed.
+    std::optional<T> WriteSlot(int slot) {
+        auto [write, copy] = Written(slot);
+        if (!_writer->WriteNow(std::move(write))) return std::nullopt;
+        return std::move(copy);
+    }
+
+    // The scheduled save: the file is written off the frame and named by the registry once it is on disk. One write
+    // at a time: a change made meanwhile is saved when the write is heard back.
+    void SaveInBackground() {
+        EnsureLoaded();
+        if (_inFlight) {
+            _saveAfterFlight = true;
+            return;
+        }
+        _writeFailed = false;
+        if (_lastSavedData && _data == *_lastSavedData) return;
+        const int slot = (_backupsIndex + 1) % MaxBackups();
+        auto [write, copy] = Written(slot);
+        _inFlight = true;
+        _writer->Enqueue(std::move(write), [this, slot, copy = std::move(copy)](bool written) mutable {
+            _inFlight = false;
+            _writeFailed = !written;
+            if (written) {
+                SaveBackupIndex(slot);
+                Saved(std::move(copy));
+            } else {
+                _scheduledSave.Owe();
+            }
+            if (std::exchange(_saveAfterFlight, false)) _scheduledSave.Schedule();
+        });
     }
 
     void Saved(T copy) {
@@ -261,6 +298,7 @@ private:
     }
 
     std::shared_ptr<ILocalDataProvider> _localDataProvider;
+    std::shared_ptr<SaveWriter> _writer;
     std::shared_ptr<IHoldersRegistry> _registryHolder;
     std::vector<IDataObserver<T>*> _observers;
     std::string _folder;
@@ -269,6 +307,8 @@ private:
     T _data{};
     std::optional<T> _lastSavedData;
     std::optional<Staged> _staged;  // written by a save together, waiting for the registry to name it
+    bool _inFlight = false;         // a scheduled save's file is with the writer
+    bool _saveAfterFlight = false;  // a save was asked for meanwhile
     bool _loaded = false;
     bool _writeFailed = false;  // the last Save could not write its file
     ScheduledWrite _scheduledSave;

@@ -7,7 +7,10 @@
 namespace Core::Data {
 
 RegistryHolder::RegistryHolder(std::shared_ptr<ILocalDataProvider> localDataProvider)
-    : _localDataProvider(std::move(localDataProvider)), _save([this] { return Write(); }) {
+    : _localDataProvider(std::move(localDataProvider)), _save([this] {
+          WriteInBackground();
+          return true;
+      }) {
     Init();
 }
 
@@ -17,6 +20,7 @@ RegistryHolder::~RegistryHolder() {
 
 void RegistryHolder::SavePending() {
     for (IDataHolder* holder : std::vector(_holders)) holder->SavePending();
+    _writer->Flush();
     if (!_save.Take()) return;
     try {
         if (Write()) return;
@@ -89,6 +93,7 @@ bool RegistryHolder::SaveOwedTogether() {
 }
 
 bool RegistryHolder::SaveStaged(std::span<IDataHolder* const> holders, Unstored unstored) {
+    _writer->Flush();  // every slot moved by a write already on its way is known before the new ones are chosen
     bool staged = true;
     for (IDataHolder* holder : holders) staged = holder->StageOwed() && staged;
     if (staged && NameStaged(holders)) {
@@ -122,7 +127,22 @@ bool RegistryHolder::NameStaged(std::span<IDataHolder* const> holders) {
 }
 
 bool RegistryHolder::Write() {
-    return _localDataProvider->Save(_registries);
+    const std::string json = Engine::JsonUtility::ToJson(_registries);
+    return _writer->WriteNow([provider = _localDataProvider, json] {
+        return provider->SaveRecord(TypeExtensions::FormattedName<Registries>(), json, PathType::Persistent, {}, {});
+    });
+}
+
+void RegistryHolder::WriteInBackground() {
+    const std::string json = Engine::JsonUtility::ToJson(_registries);
+    _writer->Enqueue(
+        [provider = _localDataProvider, json] {
+            return provider->SaveRecord(TypeExtensions::FormattedName<Registries>(), json, PathType::Persistent, {},
+                                        {});
+        },
+        [this](bool written) {
+            if (!written) _save.Owe();
+        });
 }
 
 }  // namespace Core::Data

@@ -8,6 +8,7 @@
 #include "src/data/IHoldersRegistry.h"
 #include "src/data/ILocalDataProvider.h"
 #include "src/data/Registries.h"
+#include "src/data/SaveWriter.h"
 #include "src/data/ScheduledWrite.h"
 
 namespace Core::Data {
@@ -33,6 +34,9 @@ public:
                       Unstored unstored = Unstored::Revert) override;
     bool SaveOwedTogether() override;
 
+    // The ordered writer every holder of this registry writes through.
+    SaveWriter& Writer() const { return *_writer; }
+    const std::shared_ptr<SaveWriter>& WriterShared() const { return _writer; }
     // The live holders in the order they were added.
     const std::vector<IDataHolder*>& GetAllHolders() const { return _holders; }
     // Every save still owed by a live holder, then the registry's own, written now (the process is about to end).
@@ -41,13 +45,16 @@ public:
 private:
     static std::string Key(const IDataHolder& holder) { return holder.TypeName() + holder.Folder(); }
     void Init();
-    // False when the file could not be written (the writer has logged why).
+    // Waits for the file; false when it could not be written (the writer has logged why).
     bool Write();
+    // The scheduled write: the file's text goes to the writer, and a failure is owed to the next request.
+    void WriteInBackground();
     // Points the holders' units at their staged slots and writes the registry; undone when that write fails.
     bool NameStaged(std::span<IDataHolder* const> holders);
     bool SaveStaged(std::span<IDataHolder* const> holders, Unstored unstored);
 
     std::shared_ptr<ILocalDataProvider> _localDataProvider;
+    std::shared_ptr<SaveWriter> _writer = std::make_shared<SaveWriter>();
     std::map<std::string, std::size_t, std::less<>> _indexes;
     std::vector<IDataHolder*> _holders;
     Registries _registries;

@@ -33,6 +33,10 @@ bool ScheduledWrite::Take() {
     return pending;
 }
 
+void ScheduledWrite::Owe() {
+    _state->pending = true;
+}
+
 void ScheduledWrite::Schedule() {
     _state->pending = true;
     if (_state->waiting) return;

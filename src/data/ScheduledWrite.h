@@ -21,6 +21,9 @@ public:
     bool IsPending() const;
     // Drops the pending write; true when there was one (the caller then writes itself).
     bool Take();
+    // Marks a write owed without waiting for a step (one that failed on its way): the next request runs it, and the
+    // owner's flush at exit finds it.
+    void Owe();
 
 private:
     struct State;

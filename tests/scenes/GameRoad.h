@@ -19,6 +19,7 @@
 #include "src/board/GameUnitMap.h"
 #include "src/board/GameUnitViewController.h"
 #include "src/composition/ProjectContext.h"
+#include "src/data/RegistryHolder.h"
 #include "src/frame/Const.h"
 #include "support/OfflineProbe.h"
 #include "support/TestHost.h"
@@ -40,6 +41,11 @@ public:
         if (prepare) prepare(host.DataDir());
         Core::ProjectContext::Install(host.ProjectContainer());
         Core::ProjectContext::RegisterScenes();
+        // Each frame's saves are on disk when the next step of a test looks at the files.
+        host.AfterEachFrame([this] {
+            if (host.ProjectContainer().IsBuilt())
+                host.ProjectContainer().Resolve<Core::Data::RegistryHolder>()->Writer().Flush();
+        });
     }
     GameRoad(const GameRoad&) = delete;
     GameRoad& operator=(const GameRoad&) = delete;

@@ -60,6 +60,7 @@ void TestHost::Step() {
     _adNetworkLagMs -= due;
     _adNetwork->Advance(due);
     _loop->RunFrame(FrameSeconds);
+    if (_afterFrame) _afterFrame();
 }
 
 void TestHost::StepFrames(int count) {

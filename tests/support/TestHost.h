@@ -47,6 +47,9 @@ public:
     Scene& ActiveScene();
 
     void Step();
+    // Runs after every frame a host steps: a test that reads files waits here for the work the frame left to
+    // threads of its own (the save writer) to land.
+    void AfterEachFrame(std::function<void()> settle) { _afterFrame = std::move(settle); }
     void StepFrames(int count);
     // Steps until the condition holds (checked before each frame); false when maxFrames ran out first.
     bool StepUntil(const std::function<bool()>& condition, int maxFrames);
@@ -60,6 +63,7 @@ private:
     std::unique_ptr<FrameLoop> _loop;
     std::shared_ptr<Ads::AdNetwork> _adNetwork;
     double _adNetworkLagMs = 0;
+    std::function<void()> _afterFrame;
 };
 
 }  // namespace Engine::Testing

@@ -5,6 +5,7 @@
 #include "src/board/GameSettingHolder.h"
 #include "src/collections/CollectionDataHolder.h"
 #include "src/composition/ProjectContext.h"
+#include "src/data/RegistryHolder.h"
 #include "src/frame/ConfigHolder.h"
 #include "src/frame/HapticVibrationSystem.h"
 #include "src/frame/InternetCheckerController.h"
@@ -55,6 +56,7 @@ TEST_F(ProjectInstallerTest, TheProjectHoldersLoadWhenTheContainerIsBuiltAndAreR
     host.RegisterScene("Empty", [](Engine::Scene&) {});
     host.Boot("Empty");
     host.Step();
+    host.ProjectContainer().Resolve<Core::Data::RegistryHolder>()->Writer().Flush();
     EXPECT_TRUE(std::filesystem::exists(Saved("Registries.data")));
 }
 

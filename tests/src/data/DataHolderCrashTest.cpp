@@ -81,7 +81,8 @@ TEST_F(DataHolderCrashTest, EveryRecordLoadsAfterAKillAtAnyMoment) {
         EXPECT_GE(loaded.date, previous.date);
         ExpectEverySlotReadable();
         Step();
-        Step();  // the fresh start's own registry write, before the next child starts
+        Step();      // the fresh start's own registry write, before the next child starts
+        Relaunch();  // a child forked with the parent's registry would have no writer thread of its own
         previous = loaded;
     }
     EXPECT_GT(previous.gem, 110) << "the children must have got far enough to save";

@@ -50,8 +50,10 @@ TEST_F(DataHolderInstallerTest, ProjectHoldersLoadAtBuildAndSceneHoldersOnFirstU
     EXPECT_FALSE(Exists("GameData1.data"));
     scene->Resolve<GameDataHolder>()->Data().Score = 4;
     EXPECT_TRUE(Exists("GameData1.data"));
-    Engine::TaskScheduler::Instance().Update();
-    Engine::TaskScheduler::Instance().Update();
+    for (int step = 0; step < 2; ++step) {
+        Engine::TaskScheduler::Instance().Update();
+        project->Resolve<RegistryHolder>()->Writer().Flush();
+    }
     EXPECT_EQ(project->Resolve<RegistryHolder>()->GetAllHolders().size(), 3u);
     EXPECT_EQ(project->Resolve<ILocalDataProvider>()->Load<Registries>().registry.size(), 3u);
     EXPECT_EQ(project->Resolve<ILocalDataProvider>()->Load<GameData>(PathType::Persistent, "2").Score, 4);

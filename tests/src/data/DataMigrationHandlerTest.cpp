@@ -90,6 +90,7 @@ TEST_F(DataMigrationHandlerTest, RunsMarkedMigrationsFirstThenByPriorityOncePerD
     EXPECT_TRUE(std::all_of(statuses->begin(), statuses->end(), [](const auto& s) { return s.completed; }));
 
     Engine::TaskScheduler::Instance().Update();
+    container->Resolve<RegistryHolder>()->Writer().Flush();
     Runs().clear();
     Made() = 0;
     Launch<TestMigrations>();

@@ -42,7 +42,11 @@ using GameDataHolder = Core::Data::DataHolder<GameData>;
 // A folder of save files, the registry over it, and the frame loop's update step.
 class HolderFixture : public ::testing::Test {
 protected:
-    static void Step() { Engine::TaskScheduler::Instance().Update(); }
+    // The update step, then the save writer's work of it on disk.
+    void Step() {
+        Engine::TaskScheduler::Instance().Update();
+        if (_registry) _registry->Writer().Flush();
+    }
 
     // A holder as the installers make it: loaded right after construction.
     template <typename Holder>
