@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/runtime/EngineServices.h"
+#include "engine/tasks/TaskScheduler.h"
 #include "src/data/CipherDataParser.h"
 #include "src/data/DataHolder.h"
 #include "src/data/DataProtectionProvider.h"
@@ -92,6 +93,23 @@ void HolderSave(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * folder.fileSize));
 }
 BENCHMARK(HolderSave);
+
+// What a frame that changed the record pays now: the change, then the update step that hands the finished text to the
+// save writer's thread. Beside HolderSave, which waits for the file, it shows what left the frame. Run under
+// `strace -f -e trace=write,fsync` to see every save file's write and sync on the writer's thread alone.
+void FrameStepWithSave(benchmark::State& state) {
+    SaveFolder folder;
+    int score = 0;
+    for (auto _ : state) {
+        folder.holder->Data().TotalScore = ++score;
+        Engine::TaskScheduler::Instance().Update();
+        // The writer's work, untimed: a real frame's sixteen milliseconds leave it the time.
+        state.PauseTiming();
+        folder.registry->Writer().Flush();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(FrameStepWithSave);
 
 // The same number of bytes written the plain way, through the same writer.
 void PlainWrite(benchmark::State& state) {

@@ -4,18 +4,13 @@
 
 namespace Core::Data {
 
-DBHolder::DBHolder(std::shared_ptr<ILocalDataProvider> localDataProvider)
-    : _localDataProvider(std::move(localDataProvider)) {
+DBHolder::DBHolder(std::shared_ptr<ILocalDataProvider> localDataProvider, std::shared_ptr<PublishedUserId> published)
+    : _localDataProvider(std::move(localDataProvider)), _published(std::move(published)) {
     Load();
 }
 
 DBHolder::~DBHolder() {
-    Published().reset();
-}
-
-std::optional<std::string>& DBHolder::Published() {
-    static std::optional<std::string> userId;
-    return userId;
+    _published->Publish(std::nullopt);
 }
 
 void DBHolder::Load() {
@@ -31,12 +26,12 @@ void DBHolder::Load() {
         _data = {};
         _localDataProvider->Save(_data);
     }
-    Published() = _data.userId;
+    _published->Publish(_data.userId);
 }
 
 void DBHolder::SetUserId(const std::string& userId) {
     _data.userId = userId;
-    Published() = userId;
+    _published->Publish(userId);
     _localDataProvider->Save(_data);
 }
 

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "engine/core/BuildConfig.h"
-#include "src/data/DBHolder.h"
 
 namespace Core::Data {
 namespace {
@@ -18,7 +17,9 @@ constexpr std::string_view UserIdRecord = "DBDto";
 
 }  // namespace
 
-DataProtectionProvider::DataProtectionProvider(const std::string& deviceId) : _deviceUidKey(GenerateKey(deviceId)) {}
+DataProtectionProvider::DataProtectionProvider(const std::string& deviceId,
+                                               std::shared_ptr<const PublishedUserId> userId)
+    : _userId(std::move(userId)), _deviceUidKey(GenerateKey(deviceId)) {}
 
 DataProtectionProvider::~DataProtectionProvider() {
     Engine::Crypto::Cleanse(_deviceUidKey);
@@ -39,16 +40,12 @@ const Engine::Bytes& DataProtectionProvider::Salt() {
     return salt;
 }
 
-const std::optional<std::string>& DataProtectionProvider::UserId() {
-    return DBHolder::UserId();
-}
-
 const Engine::Bytes& DataProtectionProvider::GetSalt() const {
     return Salt();
 }
 
 PassPhraseType DataProtectionProvider::GetPassPhraseType(std::string_view recordType) const {
-    const auto& userId = UserId();
+    const std::optional<std::string> userId = UserId();
     if (recordType == UserIdRecord || !userId || userId->empty()) return PassPhraseType::DeviceId;
     return PassPhraseType::UserId;
 }

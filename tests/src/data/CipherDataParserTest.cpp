@@ -115,9 +115,9 @@ TEST_F(CipherDataParserTest, UserIdKeysFilesOncePublished) {
     }
     SaveTest::TempFolder folder;
     const SaveTest::Store files(folder.Path());
-    DBHolder users(files.Provider);
+    DBHolder users(files.Provider, files.UserId);
     users.SetUserId("player-7");
-    auto provider = std::make_shared<DataProtectionProvider>(SaveTest::TestDeviceId);
+    auto provider = std::make_shared<DataProtectionProvider>(SaveTest::TestDeviceId, files.UserId);
     CipherDataParser parser(provider);
     const Engine::Bytes userFile = parser.Serialize(GemSaveData{5});
     EXPECT_EQ(userFile[15], 1);

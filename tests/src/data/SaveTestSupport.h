@@ -167,7 +167,8 @@ private:
 struct Store {
     explicit Store(const std::filesystem::path& root, const std::string& deviceId = TestDeviceId)
         : Writer(std::make_shared<CountingWriter>(Core::Data::DataFolders{root.string()})),
-          Keys(std::make_shared<Core::Data::DataProtectionProvider>(deviceId)),
+          UserId(std::make_shared<Core::Data::PublishedUserId>()),
+          Keys(std::make_shared<Core::Data::DataProtectionProvider>(deviceId, UserId)),
           Parser(std::make_shared<Core::Data::CipherDataParser>(Keys)),
           Provider(std::make_shared<Core::Data::LocalDataProvider>(Writer, Parser)),
           Root(root) {}
@@ -175,6 +176,7 @@ struct Store {
     std::filesystem::path File(std::string_view relative) const { return Root.string() + std::string(relative); }
 
     std::shared_ptr<CountingWriter> Writer;
+    std::shared_ptr<Core::Data::PublishedUserId> UserId;  // what a user-id store over these files publishes
     std::shared_ptr<Core::Data::DataProtectionProvider> Keys;
     std::shared_ptr<Core::Data::CipherDataParser> Parser;
     std::shared_ptr<Core::Data::LocalDataProvider> Provider;
