@@ -1,5 +1,9 @@
 #include "src/frame/WindowTemplates.h"
 
+#include <exception>
+#include <string>
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/AuthoredJson.h"
@@ -54,7 +58,14 @@ std::shared_ptr<const Engine::Template> WindowTemplates::Load(const std::string&
     const bool pauseAtShow = window.value("pauseAtShow", false);
     const int sortingOrder = asset.Checked([&] { return CanvasOrder(json); });
     auto element = std::make_shared<const LayoutElement>(asset.Describe(json));
-    ClassBuilder builder = found->second(window, asset);
+    ClassBuilder builder;
+    try {
+        builder = found->second(window, asset);
+    } catch (const std::exception& error) {
+        // An asset the class is given (the shop's goods) fails as a part of this template, unless it said so itself.
+        if (std::string_view(error.what()).find(relativePath) != std::string_view::npos) throw;
+        asset.Fail("\"window\": " + std::string(error.what()));
+    }
 
     const std::string name = element->name;
     return std::make_shared<Engine::Template>(
