@@ -122,6 +122,13 @@ TEST_F(WindowTemplatesTest, ABrokenTemplateFailsTheLoadNamingTheFile) {
          "content"},
         {"asset of the class missing", R"({"name": "W", "window": {"class": "Stocked", "windowType": "ShopWindow"}})",
          "stock"},
+        {"an element the class finds missing", R"({"name": "W", "window": {"class": "Listed", "windowType": "Setting"},
+            "children": [{"name": "Panel", "children": [{"name": "Close", "button": {}}]}]})",
+         "a Listed needs an element Panel/Items"},
+        {"a button the class finds without one",
+         R"({"name": "W", "window": {"class": "Listed", "windowType": "Setting"},
+            "children": [{"name": "Panel", "children": [{"name": "Items"}, {"name": "Close"}]}]})",
+         "a Listed needs a button Panel/Close"},
         {"asset of the class broken", R"({"name": "W", "window": {"class": "Restocked", "windowType": "ShopWindow"}})",
          "The stock list Shop/Stock.json is broken"},
     };
@@ -131,6 +138,9 @@ TEST_F(WindowTemplatesTest, ABrokenTemplateFailsTheLoadNamingTheFile) {
             if (!window.contains("stock")) asset.Fail("no \"stock\"");
             return [](Engine::GameObject& root) -> BaseWindow& { return root.AddComponent<BaseWindow>(); };
         }));
+    // A class whose builder finds a list and a button of its tree by path.
+    _templates.RegisterClass("Listed", {{"Panel/Items"}, {"Panel/Close"}},
+                             [](Engine::GameObject& root) -> BaseWindow& { return root.AddComponent<BaseWindow>(); });
     // A class whose own asset is broken, and says so naming that asset only.
     _templates.RegisterClass(
         "Restocked", WindowTemplates::ClassLoader(
