@@ -40,9 +40,9 @@ void WindowTemplates::RegisterClass(std::string className, ClassLoader loader) {
     _classes[std::move(className)] = {std::move(loader), {}};
 }
 
-void WindowTemplates::RegisterClass(std::string className, Elements needs, ClassBuilder builder) {
+void WindowTemplates::RegisterClass(const std::string& className, const Elements& needs, ClassBuilder builder) {
     RegisterClass(className, std::move(builder));
-    _classes[className].needs = std::move(needs);
+    _classes[className].needs = needs;
 }
 
 std::shared_ptr<const Engine::Template> WindowTemplates::Load(const std::string& relativePath) const {

@@ -42,7 +42,7 @@ public:
         std::vector<std::string> paths;
         std::vector<std::string> buttons;
     };
-    void RegisterClass(std::string className, Elements needs, ClassBuilder builder);
+    void RegisterClass(const std::string& className, const Elements& needs, ClassBuilder builder);
 
     // Reads and checks the whole file now, so a missing or broken template (or a picture it names that is not
     // there) fails the start with a message naming the file.
