@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -33,6 +34,7 @@ public:
         Engine::SdlImages::InstallGraphics();
         Engine::Localization::Load();
         Engine::Resources::SetExtraFolder(_folder);
+        classes.emplace(Core::SceneObjects::WindowClasses());
     }
     ~Host() {
         Engine::Resources::SetExtraFolder(std::nullopt);
@@ -50,6 +52,11 @@ public:
 private:
     Engine::EngineServices _engine;
     std::filesystem::path _folder;
+
+public:
+    // Made once, with the pictures and texts in place: the classes read templates and tables of their own (the
+    // entrance window's icons) as they are made.
+    std::optional<Core::WindowSystem::WindowTemplates> classes;
 };
 
 [[noreturn]] void Fault(const char* what, const std::exception& error) {
@@ -64,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     host.Write(data, size);
     std::shared_ptr<const Engine::Template> made;
     try {
-        made = Core::SceneObjects::WindowClasses().Load(File);
+        made = host.classes->Load(File);
     } catch (const std::exception& error) {
         if (std::string(error.what()).find(File) == std::string::npos)
             Fault("a broken template was refused without naming its file", error);

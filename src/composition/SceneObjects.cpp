@@ -115,7 +115,7 @@ WindowSystem::WindowTemplates SceneObjects::WindowClasses() {
         return root.AddComponent<Windows::PopupTextWindow>();
     });
     templates.RegisterClass(
-        "CollectionsWindow",
+        "CollectionsWindow", {{"Panel/Items", "Panel/Cards"}, {"Panel/CloseButton"}},
         [row = CollectionRowTemplate(),
          card = CollectionCardTemplate()](Engine::GameObject& root) -> WindowSystem::BaseWindow& {
             constexpr const char* what = "collections window";

@@ -176,6 +176,23 @@ LayoutElement LayoutElement::Read(const Json& node, const std::string& where) {
     return element;
 }
 
+const LayoutElement* LayoutElement::Find(std::string_view path) const {
+    const LayoutElement* at = this;
+    while (at && !path.empty()) {
+        const std::size_t slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        const LayoutElement* next = nullptr;
+        for (const LayoutElement& child : at->children)
+            if (child.name == name) {
+                next = &child;
+                break;
+            }
+        at = next;
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return at;
+}
+
 void LayoutElement::ReadFields(const Json& node) {
     AuthoredJson::RequireObject(node, {});
     if (!node.contains("name") || !node["name"].is_string()) Refuse("an element has no \"name\"");

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -79,6 +80,8 @@ struct LayoutElement {
     // Reads an element and its children; throws an Engine::AuthoredJson::Error that names the element's place
     // ("Panel/Title") and the field at fault. A picture the element names must be there.
     static LayoutElement Read(const nlohmann::ordered_json& node);
+    // A descendant by path of names ("Panel/Title"), or null.
+    const LayoutElement* Find(std::string_view path) const;
 
 private:
     static LayoutElement Read(const nlohmann::ordered_json& node, const std::string& where);

@@ -1,5 +1,9 @@
 #include "src/frame/WindowTemplates.h"
 
+#include <exception>
+#include <string>
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/AuthoredJson.h"
@@ -33,7 +37,12 @@ void WindowTemplates::RegisterClass(std::string className, ClassBuilder builder)
 }
 
 void WindowTemplates::RegisterClass(std::string className, ClassLoader loader) {
-    _classes[std::move(className)] = std::move(loader);
+    _classes[std::move(className)] = {std::move(loader), {}};
+}
+
+void WindowTemplates::RegisterClass(const std::string& className, const Elements& needs, ClassBuilder builder) {
+    RegisterClass(className, std::move(builder));
+    _classes[className].needs = needs;
 }
 
 std::shared_ptr<const Engine::Template> WindowTemplates::Load(const std::string& relativePath) const {
@@ -54,7 +63,19 @@ std::shared_ptr<const Engine::Template> WindowTemplates::Load(const std::string&
     const bool pauseAtShow = window.value("pauseAtShow", false);
     const int sortingOrder = asset.Checked([&] { return CanvasOrder(json); });
     auto element = std::make_shared<const LayoutElement>(asset.Describe(json));
-    ClassBuilder builder = found->second(window, asset);
+    for (const std::string& path : found->second.needs.paths)
+        if (!element->Find(path)) asset.Fail("a " + className + " needs an element " + path);
+    for (const std::string& path : found->second.needs.buttons)
+        if (const LayoutElement* button = element->Find(path); !button || !button->button)
+            asset.Fail("a " + className + " needs a button " + path);
+    ClassBuilder builder;
+    try {
+        builder = found->second.loader(window, asset);
+    } catch (const std::exception& error) {
+        // An asset the class is given (the shop's goods) fails as a part of this template, unless it said so itself.
+        if (std::string_view(error.what()).find(relativePath) != std::string_view::npos) throw;
+        asset.Fail("\"window\": " + std::string(error.what()));
+    }
 
     const std::string name = element->name;
     return std::make_shared<Engine::Template>(

@@ -36,6 +36,13 @@ public:
     // "BaseWindow" is known from the start; a window with behaviour of its own registers its class here.
     void RegisterClass(std::string className, ClassBuilder builder);
     void RegisterClass(std::string className, ClassLoader loader);
+    // What a class's builder finds in its tree by path: a template without them is refused when it loads, so the
+    // build that looks them up cannot fail when the window first opens.
+    struct Elements {
+        std::vector<std::string> paths;
+        std::vector<std::string> buttons;
+    };
+    void RegisterClass(const std::string& className, const Elements& needs, ClassBuilder builder);
 
     // Reads and checks the whole file now, so a missing or broken template (or a picture it names that is not
     // there) fails the start with a message naming the file.
@@ -47,7 +54,11 @@ public:
     static int CanvasOrder(const nlohmann::ordered_json& json);
 
 private:
-    std::map<std::string, ClassLoader, std::less<>> _classes;
+    struct Class {
+        ClassLoader loader;
+        Elements needs;
+    };
+    std::map<std::string, Class, std::less<>> _classes;
 };
 
 }  // namespace Core::WindowSystem

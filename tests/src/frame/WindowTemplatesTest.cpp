@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -121,6 +122,15 @@ TEST_F(WindowTemplatesTest, ABrokenTemplateFailsTheLoadNamingTheFile) {
          "content"},
         {"asset of the class missing", R"({"name": "W", "window": {"class": "Stocked", "windowType": "ShopWindow"}})",
          "stock"},
+        {"an element the class finds missing", R"({"name": "W", "window": {"class": "Listed", "windowType": "Setting"},
+            "children": [{"name": "Panel", "children": [{"name": "Close", "button": {}}]}]})",
+         "a Listed needs an element Panel/Items"},
+        {"a button the class finds without one",
+         R"({"name": "W", "window": {"class": "Listed", "windowType": "Setting"},
+            "children": [{"name": "Panel", "children": [{"name": "Items"}, {"name": "Close"}]}]})",
+         "a Listed needs a button Panel/Close"},
+        {"asset of the class broken", R"({"name": "W", "window": {"class": "Restocked", "windowType": "ShopWindow"}})",
+         "The stock list Shop/Stock.json is broken"},
     };
     // A class that is given an asset named in its window entry, as the shop is given its goods.
     _templates.RegisterClass(
@@ -128,6 +138,15 @@ TEST_F(WindowTemplatesTest, ABrokenTemplateFailsTheLoadNamingTheFile) {
             if (!window.contains("stock")) asset.Fail("no \"stock\"");
             return [](Engine::GameObject& root) -> BaseWindow& { return root.AddComponent<BaseWindow>(); };
         }));
+    // A class whose builder finds a list and a button of its tree by path.
+    _templates.RegisterClass("Listed", {{"Panel/Items"}, {"Panel/Close"}},
+                             [](Engine::GameObject& root) -> BaseWindow& { return root.AddComponent<BaseWindow>(); });
+    // A class whose own asset is broken, and says so naming that asset only.
+    _templates.RegisterClass(
+        "Restocked", WindowTemplates::ClassLoader(
+                         [](const nlohmann::ordered_json&, const LayoutAsset&) -> WindowTemplates::ClassBuilder {
+                             throw std::runtime_error("The stock list Shop/Stock.json is broken: no goods");
+                         }));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string file = "Windows/Broken" + std::to_string(&c - cases) + ".json";
