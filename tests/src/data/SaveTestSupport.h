@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/JsonUtility.h"
@@ -116,9 +117,11 @@ public:
     explicit CountingWriter(Core::Data::DataFolders folders) : _writer(std::move(folders)) {}
 
     std::vector<std::string> Written;
+    std::vector<std::thread::id> WritingThreads;  // of every write asked for, failed or not
     bool FailWrites = false;
 
     bool WriteAllBytes(std::string_view path, std::span<const std::uint8_t> data, Core::Data::PathType type) override {
+        WritingThreads.push_back(std::this_thread::get_id());
         if (FailWrites) {
             Engine::Log::Error("WriteAllBytes failed: disk full");
             return false;
