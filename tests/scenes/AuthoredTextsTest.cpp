@@ -457,7 +457,7 @@ protected:
             if (frame && Order(*image) < Order(*frame)) continue;
             EXPECT_FALSE(ink.Meets(CoverOf(*image, BoxOf(placed.at(image).quad)))) << "meets " << other.name();
         }
-        if (frame && text.color.a >= 0.99f && !_contrastLeftToTheLimitCards.contains(label.name)) {
+        if (frame && text.color.a >= 0.99f) {
             const Engine::Color under = MeanUnder(background, ink);
             EXPECT_GE(Contrast(text.color, under), ReadableContrast)
                 << "hard to read on " << frame->gameObject().name() << " (" << under.r << ", " << under.g << ", "
@@ -502,10 +502,6 @@ protected:
     std::vector<Label> _labels;
     std::set<const Engine::GameObject*> _hiddenAsAuthored;
     std::set<std::string> _named;
-    // The two limit cards are white on the pale card; their templates change with the entrance window's limit
-    // values, and their colour with them. Measured for size and place until then.
-    const std::set<std::string> _contrastLeftToTheLimitCards{"Missions/Icons/TimeIcon/LeftTime",
-                                                             "Missions/Icons/StepsIcon/CurrentValue"};
 };
 
 TEST_F(AuthoredTextsTest, EveryLocalisedTextFitsItsBoxInBothLanguagesAtTheSmallestWindow) {
