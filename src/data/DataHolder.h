@@ -196,9 +196,9 @@ private:
 
     // The record's file in the slot, waited for; the copy, or none when the write failed.
     std::optional<T> WriteSlot(int slot) {
-        auto [write, copy] = Written(slot);
-        if (!_writer->WriteNow(std::move(write))) return std::nullopt;
-        return std::move(copy);
+        std::pair<SaveWriter::Write, T> written = Written(slot);
+        if (!_writer->WriteNow(std::move(written.first))) return std::nullopt;
+        return std::move(written.second);
     }
 
     // The scheduled save: the file is written off the frame and named by the registry once it is on disk. One write
