@@ -42,9 +42,13 @@ constexpr int Entries = 100'000;
 // Makes the huge file in a started game's folder and gives back its JSON text.
 using Maker = std::function<std::string(GameRoad&)>;
 
+// Whether the started game holds what the case's file says it should (the whole record, or its fallback).
+using Check = std::function<bool(GameRoad&)>;
+
 struct Case {
     const char* name;
     Maker make;
+    Check holds;
 };
 
 template <typename T>
@@ -122,15 +126,40 @@ std::string Preferences(GameRoad&) {
     return text;
 }
 
+template <typename Holder>
+std::size_t Held(GameRoad& road, auto list) {
+    return list(Resolve<Holder>(road)->Data());
+}
+
 const Case Cases[] = {
-    {"Ordinary", [](GameRoad&) { return std::string("{}"); }},
-    {"Boosters", Boosters},
-    {"Missions", [](GameRoad& road) { return Missions(road, false); }},
-    {"DamagedMissions", [](GameRoad& road) { return Missions(road, true); }},
-    {"Collections", Collections},
-    {"Achievements", Achievements},
-    {"Registry", Registry},
-    {"Preferences", Preferences},
+    {"Ordinary", [](GameRoad&) { return std::string("{}"); }, [](GameRoad&) { return true; }},
+    {"Boosters", Boosters,
+     [](GameRoad& road) {
+         return Held<Core::Game::Boosters::BoosterDataHolder>(road, [](auto& r) { return r.Boosters->size(); }) ==
+                Entries;
+     }},
+    {"Missions", [](GameRoad& road) { return Missions(road, false); },
+     [](GameRoad& road) {
+         return Held<Core::Game::Mission::MissionDataHolder>(road, [](auto& r) { return r.missionsData.size(); }) ==
+                Entries;
+     }},
+    {"DamagedMissions", [](GameRoad& road) { return Missions(road, true); },
+     [](GameRoad& road) {
+         return Held<Core::Game::Mission::MissionDataHolder>(road, [](auto& r) { return r.missionsData.size(); }) == 0;
+     }},
+    {"Collections", Collections,
+     [](GameRoad& road) {
+         return Held<Core::CollectionSystem::CollectionDataHolder>(
+                    road, [](auto& r) { return r.collectionItems->size(); }) == Entries;
+     }},
+    {"Achievements", Achievements,
+     [](GameRoad& road) {
+         return Held<Core::Achievements::AchievementsDataHolder>(
+                    road, [](auto& r) { return r.achievementsSaveData->size(); }) == Entries;
+     }},
+    {"Registry", Registry, [](GameRoad& road) { return road.InScene(Core::Const::MenuScene); }},
+    {"Preferences", Preferences,
+     [](GameRoad&) { return Engine::PlayerPrefs::HasKey("StoredSetting" + std::to_string(Entries - 1)); }},
 };
 
 // One case's data folder and the text of its huge file, made once per run.
@@ -187,6 +216,7 @@ void StartOn(benchmark::State& state) {
         });
         road->StartToMenu();
     }
+    if (road && !Cases[state.range(0)].holds(*road)) state.SkipWithError("the start does not hold the file's record");
     road.reset();
 }
 
