@@ -234,13 +234,27 @@ private:
 
     std::string Postfix(int slot) const { return std::to_string(slot); }
     bool SlotExists(int slot) { return _localDataProvider->Exist<T>(PathType::Persistent, Postfix(slot), _folder); }
-    T LoadSlot(int slot) {
-        T record = _localDataProvider->Load<T>(PathType::Persistent, Postfix(slot), _folder);
-        if (const std::string why = Damage(record); !why.empty()) {
+    // The slot's record and the copy kept as last saved, both read from the one parse of the file: the same copy
+    // a clone through the record's text gives, without writing and parsing that text again, which for a record of
+    // a hundred thousand entries cost more than the load itself.
+    std::pair<T, T> LoadSlot(int slot) {
+        std::pair<T, T> loaded;
+        _localDataProvider->LoadRecord(
+            _typeName, PathType::Persistent, Postfix(slot), _folder, [&loaded](std::string_view text) {
+                const Engine::JsonUtility::Json json = Engine::JsonUtility::ParseObject(text);
+                Engine::JsonUtility::Read(json, loaded.first);
+                Engine::JsonUtility::Read(json, loaded.second);
+            });
+        if (const std::string why = Damage(loaded.first); !why.empty()) {
             _localDataProvider->Delete<T>(PathType::Persistent, Postfix(slot), _folder);
             throw std::runtime_error(SlotPath(slot) + " cannot be used: " + why);
         }
-        return record;
+        return loaded;
+    }
+    void UseSlot(int slot) {
+        auto [record, copy] = LoadSlot(slot);
+        _data = std::move(record);
+        _lastSavedData = std::move(copy);
     }
     std::string SlotPath(int slot) { return _localDataProvider->GetPath<T>(Postfix(slot), _folder); }
 
@@ -253,8 +267,7 @@ private:
                 StartFromDefaults();
                 return;
             }
-            _data = LoadSlot(_backupsIndex);
-            _lastSavedData = Clone();
+            UseSlot(_backupsIndex);
         } catch (...) {
             Engine::Log::Exception(std::current_exception());  // the store has deleted the damaged file
             Restore();
@@ -270,8 +283,7 @@ private:
             SaveBackupIndex(slot);
             try {
                 if (!SlotExists(slot)) continue;
-                _data = LoadSlot(slot);
-                _lastSavedData = Clone();
+                UseSlot(slot);
                 return;
             } catch (...) {
                 Engine::Log::Exception(std::current_exception());

@@ -121,6 +121,30 @@ TEST(JsonUtility, RefusesTextNestedTooDeep) {
     EXPECT_EQ(parsed[1][brackets], 1);
 }
 
+// The engine builds the document itself; it must come out as nlohmann's own parse gives it: key order kept, a key
+// met twice in its first place with its last value, every kind of value, and the same errors for broken text.
+TEST(JsonUtility, ParsesAsThePlainParseDoes) {
+    const std::vector<std::string> texts = {
+        R"({"b":1,"a":[true,null,-3,18446744073709551615,2.5,"x",{}],"c":{"z":{},"y":[[]]}})",
+        R"({"k":1,"j":2,"k":{"n":[1]},"j":"last"})",
+        R"([{"a":1,"a":2},{"a":3}])",
+        // Past a few keys the object is indexed; a key met again after that keeps its place too.
+        std::string(R"({"k0":0,"k1":1,"k2":2,"k3":3,"k4":4,"k5":5,"k6":6,"k7":7,"k8":8,"k9":9,"k10":10,)") +
+            R"("k11":11,"k12":12,"k13":13,"k14":14,"k15":15,"k16":16,"k17":17,"k3":"again","k17":"again",)" +
+            R"("k18":[{"a":1,"a":2}]})",
+        R"("just text")",
+        "  7 ",
+    };
+    for (const std::string& text : texts) {
+        const JsonUtility::Json parsed = JsonUtility::Parse(text);
+        const JsonUtility::Json plain = JsonUtility::Json::parse(text);
+        EXPECT_EQ(parsed, plain) << text;
+        EXPECT_EQ(parsed.dump(), plain.dump()) << text;
+    }
+    for (const char* text : {"", "{", R"({"a":})", R"({"a":1,})", "[1] 2", R"({"a" 1})", "nul"})
+        EXPECT_THROW(JsonUtility::Parse(text), JsonUtility::Json::parse_error) << text;
+}
+
 // A number that does not fit the field is refused like any damaged value, never converted (undefined for 1e300).
 TEST(JsonUtility, RefusesNumbersThatDoNotFitTheirField) {
     int whole = 0;

@@ -65,6 +65,25 @@ TEST_F(DataHolderTest, WritesOncePerUpdateStepAndOnlyWhenChanged) {
     EXPECT_TRUE(_store.Writer->Written.empty()) << "a read without a change writes nothing";
 }
 
+// The copy kept as saved comes from the same file as the record: using the loaded record unchanged writes nothing,
+// and a change made in place inside its list is still told from that copy and saved.
+TEST_F(DataHolderTest, ALoadedRecordIsWrittenAgainOnlyWhenItChanges) {
+    Make<DataHolder<ProfileSaveData>>()->Data() = {"kept", std::make_shared<std::vector<int>>(std::vector{1, 2})};
+    Relaunch();
+    const auto profile = Make<DataHolder<ProfileSaveData>>();
+    Step();
+    _store.Writer->Written.clear();
+    EXPECT_EQ(profile->Data().name, "kept");
+    Step();
+    Step();
+    EXPECT_TRUE(_store.Writer->Written.empty()) << "the record as loaded is the one saved";
+
+    profile->Data().values->push_back(3);
+    Step();
+    ASSERT_EQ(_store.Writer->Written.size(), 1u);
+    EXPECT_EQ(PlainText(_store.Writer->Written.front()), R"({"name":"kept","values":[1,2,3]})");
+}
+
 TEST_F(DataHolderTest, SavesRotateThroughTheThreeSlots) {
     const auto gem = Make<GemDataHolder>();
     ASSERT_EQ(gem->BackupsIndex(), 1);
