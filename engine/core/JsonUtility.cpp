@@ -17,32 +17,10 @@ std::string JsonUtility::Dump(const Json& json) {
 
 namespace {
 
-// How deep the text's arrays and objects nest, read in one pass before the parse. Brackets inside strings are text;
-// a text too broken to scan right is refused by the parse that follows anyway.
-bool NestsWithin(std::string_view text, int maxDepth) {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > maxDepth) return false;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return true;
-}
-
 // Builds the document as nlohmann's own parse does (a key met twice keeps its first place and its last value), but
 // finds an object's keys through a hash index: the ordered object's own insert scans every key before it, which
 // makes a parse quadratic in the number of keys of one object (a preferences file with a hundred thousand keys).
+// It also bounds the nesting as it opens each array and object, in the same single pass over the text.
 class OrderedBuilder {
 public:
     using Json = JsonUtility::Json;
@@ -58,6 +36,7 @@ public:
     bool binary(Json::binary_t& value) { return Put(Json::binary(std::move(value))); }
 
     bool start_object(std::size_t /*size*/) {
+        Deeper();
         _open.push_back({Json::object(), {}, 0});
         return true;
     }
@@ -81,6 +60,7 @@ public:
     }
     bool end_object() { return Close(); }
     bool start_array(std::size_t /*size*/) {
+        Deeper();
         _open.push_back({Json::array(), {}, 0});
         return true;
     }
@@ -106,6 +86,12 @@ private:
         return object.get_ref<Json::object_t&>();
     }
 
+    void Deeper() const {
+        if (_open.size() >= static_cast<std::size_t>(JsonUtility::MaxDepth))
+            throw std::runtime_error("JSON text nested deeper than " + std::to_string(JsonUtility::MaxDepth) +
+                                     " levels");
+    }
+
     bool Put(Json value) {
         if (_open.empty()) {
             _root = std::move(value);
@@ -128,11 +114,9 @@ private:
 
 }  // namespace
 
-// The depth is checked apart from the parse: nlohmann's callback parser, the other way to bound it, costs time
-// quadratic in the length of an array.
+// The depth is bounded by our own builder, not by nlohmann's callback parser, which costs time quadratic in the
+// length of an array.
 JsonUtility::Json JsonUtility::Parse(std::string_view text) {
-    if (!NestsWithin(text, MaxDepth))
-        throw std::runtime_error("JSON text nested deeper than " + std::to_string(MaxDepth) + " levels");
     OrderedBuilder builder;
     Json::sax_parse(text.begin(), text.end(), &builder);
     return builder.Take();
